@@ -1,0 +1,27 @@
+// "Take starting data": copies the measured table, the laser line, the
+// thickness and the starting constants from the window into the model and
+// refreshes every elastic-constant display.
+#pragma once
+
+#include "model/Workspace.h"
+
+namespace bls {
+
+// Degrees to radians with the truncated pi of the tool: the double nearest to
+// 3.1415 / 180.
+inline constexpr double kDegreesToRadians = 0.0174527777777777778;
+
+void TakeStartingData(Workspace& ws);
+
+// Column k = 0 ... 13 (A1 ... A14) of the measured table.
+struct TableColumn {
+  ControlId include;   // check box
+  ControlId angle;     // degrees
+  ControlId freqR;     // GHz
+  ControlId uncR;
+  ControlId freqS1;
+  ControlId uncS1;
+};
+const TableColumn& TableColumnOf(int k);
+
+}  // namespace bls

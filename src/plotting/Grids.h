@@ -1,0 +1,15 @@
+// The grids of both lower plots.
+#pragma once
+
+#include "plotting/Canvas.h"
+
+namespace bls {
+
+// The 23 grid lines in their fixed order with the current pen.
+void drawGridLines(Canvas& canvas);
+// Frames, then the grid in black.
+void showGrids(Canvas& canvas);
+// The grid in the background colour, then the frames.
+void hideGrids(Canvas& canvas);
+
+}  // namespace bls
