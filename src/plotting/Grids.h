@@ -5,7 +5,7 @@
 
 namespace bls {
 
-// The 23 grid lines in their fixed order with the current pen.
+// The 19 grid lines (4 + 4 + 4 + 7) in their fixed order with the current pen.
 void drawGridLines(Canvas& canvas);
 // Frames, then the grid in black.
 void showGrids(Canvas& canvas);
