@@ -9,10 +9,10 @@
 namespace bls {
 
 struct PlotScale {
-  TFloat xWorldPerPixel = 0;  // W / w
-  TFloat xWorldAtPixel0 = 0;  // x0 - left * (W / w)
-  TFloat yWorldPerPixel = 0;  // -H / h
-  TFloat yWorldAtPixel0 = 0;  // (y0 + H) - top * (-H / h)
+  TFloat xWorldPerPixel = 0;   // W / w
+  TFloat xWorldAtPixel0 = 0;   // x0 - left * (W / w)
+  TFloat yWorldPerPixel = 0;   // -H / h
+  TFloat yWorldAtPixel0 = 0;   // (y0 + H) - top * (-H / h)
   TFloat xPixelsPerWorld = 0;  // w / W
   TFloat xPixelAtWorld0 = 0;   // left - x0 * (w / W)
   TFloat yPixelsPerWorld = 0;  // -h / H
