@@ -1,0 +1,158 @@
+#include "model/DetG.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/StartingData.h"
+#include "model_fixture.h"
+
+namespace bls {
+namespace {
+
+// q for an angle of incidence in degrees at the default 532 nm line, as the
+// scan forms it.
+TFloat WaveVector(double degrees, TFloat lambdaNm = 532) {
+  const TFloat theta = static_cast<TFloat>(degrees) * static_cast<TFloat>(kDegreesToRadians);
+  return std::sin(theta) * static_cast<TFloat>(12.566368) / (lambdaNm * static_cast<TFloat>(1e-9));
+}
+
+class DetGTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::PrepareDefaults(ws); }
+  TZespol At(TFloat v, TFloat q) { return EvaluateDetG(ws, v, q); }
+  Workspace ws;
+};
+
+TEST_F(DetGTest, DefaultsAt3000MetresPerSecondIsRealAndNegative) {
+  const TFloat q = WaveVector(60);
+  EXPECT_NEAR(static_cast<double>(q), 2.04560e7, 1e3);
+  const TZespol d = At(3000, q);
+  EXPECT_NEAR(static_cast<double>(d.re / -3.672e62L), 1.0, 1e-3);
+  EXPECT_LE(std::fabs(static_cast<double>(d.im)), 1e-12 * std::fabs(static_cast<double>(d.re)));
+  // The evaluation leaves its inputs and result in the model.
+  EXPECT_EQ(ws.model.phaseVelocity, 3000);
+  EXPECT_EQ(ws.model.waveNumber, q);
+  EXPECT_EQ(ws.model.detG, d);
+  EXPECT_EQ(ws.model.rhoSub, 3970);
+  EXPECT_EQ(ws.model.rhoLay, 10778);
+  EXPECT_EQ(ws.model.thicknessM, 59 * 1e-9L);
+}
+
+TEST_F(DetGTest, ImaginaryPartChangesSignOnlyAtTheTwoModesAbove3200) {
+  // Between the layer's transverse (3187 m/s) and longitudinal (6389 m/s) bulk
+  // velocities det_g is nearly pure imaginary; its zeros are the modes.
+  const TFloat q = WaveVector(60);
+  std::vector<int> changes;
+  TFloat previous = At(3200, q).im;
+  for (int v = 3201; v <= 6000; ++v) {
+    const TZespol d = At(v, q);
+    EXPECT_LT(std::fabs(static_cast<double>(d.re)), 1e-3 * std::fabs(static_cast<double>(d.im)) + 1e50)
+        << "v = " << v;
+    if ((d.im < 0) != (previous < 0)) changes.push_back(v);
+    previous = d.im;
+  }
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_NEAR(changes[0], 4094, 3);
+  EXPECT_NEAR(changes[1], 5919, 3);
+}
+
+TEST_F(DetGTest, LayerTransverseBulkVelocityIsADipNotAMode) {
+  // At v = vT of the layer columns 3 and 5 become equal.
+  const TFloat q = WaveVector(60);
+  const TFloat dip = Modulus(At(3187.41L, q));
+  EXPECT_LT(dip, 1e57L);
+  EXPECT_GT(dip, 1e53L);
+  EXPECT_GT(Modulus(At(3150, q)), 1e61L);
+}
+
+// Rayleigh velocity of an isotropic half-space from the classical secular
+// equation (2 - s)^2 = 4 sqrt(1 - s) sqrt(1 - k s), s = (v/vT)^2, k = c44/c11,
+// solved by bisection: an independent reference for det_g.
+TFloat RayleighVelocity(TFloat c11, TFloat c44, TFloat rho) {
+  const TFloat vT = std::sqrt(c44 * 1e9L / rho);
+  const TFloat k = c44 / c11;
+  auto f = [k](TFloat s) { return (2 - s) * (2 - s) - 4 * std::sqrt(1 - s) * std::sqrt(1 - k * s); };
+  TFloat lo = 0.5L, hi = 0.999999L;  // f(lo) > 0 > f(hi) for any Poisson ratio
+  for (int i = 0; i < 200; ++i) {
+    const TFloat mid = (lo + hi) / 2;
+    (f(mid) > 0 ? lo : hi) = mid;
+  }
+  return vT * std::sqrt((lo + hi) / 2);
+}
+
+TEST_F(DetGTest, LayerOfTheSubstratesOwnMaterialVanishesAtItsRayleighVelocity) {
+  // The layer then only moves the free surface: the surface wave is the
+  // substrate's Rayleigh wave at every q*d.
+  ws.form.setText(ControlId::Edit5, "3970");
+  ws.model.c11LayMod = ws.model.c11SubMod;
+  ws.model.c12LayMod = ws.model.c12SubMod;
+  ws.model.c44LayMod = ws.model.c44SubMod;
+  const TFloat vR = RayleighVelocity(496, 164, 3970);
+  for (double degrees : {30.0, 60.0, 85.0}) {
+    const TFloat q = WaveVector(degrees);
+    // Below every bulk velocity det_g is real or imaginary: bisect the
+    // component that changes sign across the mode.
+    auto component = [&](TFloat v) {
+      const TZespol d = At(v, q);
+      return std::fabs(d.re) > std::fabs(d.im) ? d.re : d.im;
+    };
+    TFloat lo = vR * 0.99L, hi = vR * 1.01L;
+    const bool loNegative = component(lo) < 0;
+    ASSERT_NE(loNegative, component(hi) < 0) << degrees;
+    for (int i = 0; i < 60; ++i) {
+      const TFloat mid = (lo + hi) / 2;
+      ((component(mid) < 0) == loNegative ? lo : hi) = mid;
+    }
+    EXPECT_NEAR(static_cast<double>((lo + hi) / 2 / vR), 1.0, 1e-9) << degrees;
+  }
+}
+
+TEST_F(DetGTest, ReadsDensitiesAtEveryEvaluationButStartingConstantsOnlyThroughTheModel) {
+  const TFloat q = WaveVector(60);
+  const TZespol before = At(3500, q);
+  EXPECT_EQ(At(3500, q), before);  // identical inputs, identical bits
+  ws.form.setText(ControlId::Edit174, "700");
+  EXPECT_EQ(At(3500, q), before);
+  ws.form.setText(ControlId::Edit1, "4000");
+  EXPECT_NE(At(3500, q), before);
+}
+
+TEST_F(DetGTest, ZeroDensityOrConstantGivesAValueWithoutCrashing) {
+  const TFloat q = WaveVector(60);
+  ws.form.setText(ControlId::Edit1, "");
+  // rho = 0 puts v "below" every substrate bulk velocity: gamma = -i, finite.
+  const TZespol zeroDensity = At(3500, q);
+  EXPECT_TRUE(std::isfinite(zeroDensity.re) && std::isfinite(zeroDensity.im));
+
+  ws.form.setText(ControlId::Edit1, "3970");
+  ws.model.c12LayMod = ws.model.c11LayMod;  // c44 of the layer 0: x = inf
+  ws.model.c44LayMod = 0;
+  const TZespol zeroModulus = At(3500, q);
+  const bool zero = zeroModulus.re == 0 && zeroModulus.im == 0;
+  const bool nonFinite = !std::isfinite(zeroModulus.re) || !std::isfinite(zeroModulus.im);
+  EXPECT_TRUE(zero || nonFinite);
+}
+
+TEST_F(DetGTest, EveryColumnChoosesItsOwnBranch) {
+  // Between the layer's vT (3187) and vL (6389) the transverse layer waves
+  // propagate (gamma real) while the longitudinal ones decay (gamma imaginary).
+  ResizeMatrix(ws.boundaryMatrix, 6, 6);
+  ws.model.phaseVelocity = 4000;
+  ws.model.waveNumber = WaveVector(60);
+  BuildBoundaryMatrix(ws.model, ws.boundaryMatrix, ReadDetGInputs(ws.form));
+  const TMacierzeZespol& m = ws.boundaryMatrix;
+  EXPECT_GT(m[1][5].re, 0);  // gamma_TL = beta > 0
+  EXPECT_EQ(m[1][5].im, 0);
+  EXPECT_EQ(m[2][4].re, 0);  // gamma_LL = -i alpha
+  EXPECT_LT(m[2][4].im, 0);
+  EXPECT_NE(m[5][3].im, 0);  // oscillating phase factor
+  EXPECT_EQ(m[5][4].re, 0);  // -2 q gamma_LL E_LL-: imaginary
+  EXPECT_NE(m[5][4].im, 0);
+  EXPECT_EQ(m[5][1], (TZespol{0, 0}));
+  EXPECT_EQ(m[6][2], (TZespol{0, 0}));
+}
+
+}  // namespace
+}  // namespace bls
