@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/Workspace.h"
 
@@ -11,11 +12,20 @@ namespace bls {
 
 class FormEvents {
  public:
-  // Receives the text of a fault that stopped an event.
+  // Receives the text of a fault that stopped an event. Called once per
+  // stopped event, after the event has unwound completely.
   using FaultReporter = std::function<void(const std::string& text)>;
   // Asked to close the window ("Exit").
   using CloseRequest = std::function<void()>;
+  // Told when a handler starts: its name ("ScrollBar5Change") and the number
+  // of handlers running including this one (1 = an event of the user, more =
+  // a change event raised from code inside another event).
+  using EventObserver = std::function<void(std::string_view handler, int depth)>;
 
+  // The window's creation: every control at its default, then FormCreate,
+  // which ends with the window's first paint. The canvas therefore shows the
+  // bare window (background and bevels) and the texts FormCreate wrote.
+  // Faults are reported to standard error until a reporter is set.
   FormEvents();
 
   Workspace& workspace() { return ws_; }
@@ -23,11 +33,18 @@ class FormEvents {
 
   void setFaultReporter(FaultReporter reporter) { reportFault_ = std::move(reporter); }
   void setCloseRequest(CloseRequest close) { close_ = std::move(close); }
+  void setEventObserver(EventObserver observer) { observer_ = std::move(observer); }
 
   // Handlers. Each returns normally; a fault inside is reported and stops the
   // rest of that event only.
+  //
+  // Start-up: TakeStartingData, ApplySliders, both axis labellings and the
+  // plot frames, then the first paint of the window, which erases whatever
+  // the sequence drew (the window is not visible while it runs), so only its
+  // texts survive. The constructor runs it; running it again is harmless.
   void FormCreate();
-  // Returns true when the key was consumed (Enter = 13, Esc = 27).
+  // Returns true when the key was consumed (Enter = 13, Esc = 27); any other
+  // key runs nothing and passes on to the focused control.
   bool FormKeyPress(int key);
   void Button1Click();  // "Redraw"
   void Button2Click();  // "Exit"
@@ -51,21 +68,30 @@ class FormEvents {
   void CheckBox26Click();
 
   // A slider or track bar moved to `position` (by the user, or from code
-  // inside an event): stores it and, when it really changed, runs the
-  // control's change handler at once.
+  // inside an event): stores it clamped to the control's range and, when the
+  // stored position really changed, runs the control's change handler at
+  // once. Call it with the new position before writing it into the form.
   void setPosition(ControlId control, int position);
-  // A radio group's new item, or a check box's new state, then its handler.
+  // A radio group's new item: stored, then RadioGroup3Click / RadioGroup4Click
+  // when the item really changed. Other radio groups only store.
   void selectItem(ControlId radioGroup, int index);
+  // A check box's new state: stored, then CheckBox25Click / CheckBox26Click
+  // (each toggle of those runs its handler). Other check boxes only store.
   void toggle(ControlId checkBox, bool checked);
-  // A button click by control id.
+  // A button click by control id; buttons without a handler do nothing.
   void click(ControlId button);
 
-  // Number of change handlers currently running (nested ones included).
+  // Number of handlers currently running (nested ones included).
   int depth() const { return depth_; }
 
  private:
+  // Runs one handler's body. The outermost handler is the fault boundary of
+  // the event; a nested one lets a fault unwind to it.
   template <typename Body>
-  void guarded(Body&& body);
+  void guarded(std::string_view handler, Body&& body);
+  void report(const std::string& text) const;
+  // The position setter handed to ApplySliders and ModifiedToStarting.
+  void setSliderPositionFromCode(ControlId slider, int position) { setPosition(slider, position); }
   void handySliderChange(ControlId slider);
   void velocitySliderChange(ControlId slider);
   void axisSliderChange(ControlId slider);
@@ -73,6 +99,7 @@ class FormEvents {
   Workspace ws_;
   FaultReporter reportFault_;
   CloseRequest close_;
+  EventObserver observer_;
   int depth_ = 0;
 };
 
