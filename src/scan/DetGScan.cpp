@@ -1,0 +1,84 @@
+#include "scan/DetGScan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "dispersion/MeasuredPoint.h"
+#include "dispersion/MeasuredPoints.h"
+#include "model/DetG.h"
+#include "numeric/Faults.h"
+#include "scan/DetGPlot.h"
+#include "scan/ScanFile.h"
+
+namespace bls {
+
+namespace {
+
+// A scan longer than this would block the window for many minutes.
+constexpr TFloat kMaxScanSamples = 1e7L;
+
+// The grid is v_min, v_min + v_step, ... by repeated addition while below
+// v_max. Refuses a step with which that loop would never end or would run for
+// hours; a range without samples (v_min >= v_max, or a NaN) is always fine.
+void RefuseEndlessScan(TFloat vMin, TFloat vMax, TFloat vStep) {
+  if (!(vMin < vMax)) return;
+  if (!(vStep > 0)) {
+    throw OperationRefused("The det_g scan needs a velocity step v_step greater than 0.");
+  }
+  if ((vMax - vMin) / vStep > kMaxScanSamples) {
+    throw OperationRefused(
+        "The velocity step v_step is too small: the det_g scan from v_min to v_max would take more than "
+        "10000000 samples.");
+  }
+  // Below one unit in the last place of the largest velocity an addition may
+  // leave the velocity unchanged, and the scan would never reach v_max.
+  const TFloat largest = std::max(std::fabs(vMin), std::fabs(vMax));
+  if (std::nextafter(largest, std::numeric_limits<TFloat>::infinity()) - largest > vStep) {
+    throw OperationRefused(
+        "The velocity step v_step is too small for velocities of this size: adding it would not change the "
+        "velocity.");
+  }
+}
+
+}  // namespace
+
+void scanDetG(Workspace& ws) {
+  Form& form = ws.form;
+  Model& m = ws.model;
+  const TFloat vStep = form.number(ControlId::Edit179);
+  const TFloat vMin = form.number(ControlId::Edit180);
+  const TFloat vMax = form.number(ControlId::Edit181);
+  RefuseEndlessScan(vMin, vMax, vStep);
+
+  ScanFile file;
+  markMeasuredVelocities(ws);
+  m.scanVStep = vStep;
+  m.scanVMin = vMin;
+  m.scanVMax = vMax;
+  ResizeMatrix(ws.boundaryMatrix, 6, 6);
+  DetGCurve curve(ws);
+
+  // The laser line, the densities and the thickness cannot change during a
+  // scan: parsed once, used for every sample.
+  const TFloat lambdaM = form.number(ControlId::Edit4) * static_cast<TFloat>(1e-9);
+  const DetGInputs inputs = ReadDetGInputs(form);
+
+  m.phaseVelocity = m.scanVMin;
+  while (m.phaseVelocity < m.scanVMax) {
+    const TFloat v = m.phaseVelocity;
+    m.lambdaM = lambdaM;
+    // q = 4 pi sin(theta) / lambda in 1/m, multiplied first, divided last.
+    const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * static_cast<TFloat>(kFourPi), m.lambdaM);
+    const TZespol d = EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q);
+    form.setText(ControlId::MaskEdit48, FormatComplex(d, 1, 10));
+    file.writeRecord(v, Modulus(d));
+    curve.addSample(v, d);
+    m.phaseVelocity = v + m.scanVStep;
+  }
+
+  drawMeasuredPoints(ws);
+  file.close();
+}
+
+}  // namespace bls
