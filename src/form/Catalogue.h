@@ -12,6 +12,7 @@
 
 namespace bls {
 
+// Vertical scroll bars and the track bar have their minimum at the top.
 enum class Orientation { Horizontal, Vertical };
 
 struct ControlSpec {
@@ -44,6 +45,12 @@ struct ControlSpec {
   bool bold = false;
   bool borderless = false;
   bool readOnly = false;
+  // Stacking among the window's widgets. -1: beneath every other control and
+  // every static label (the blank masks around the map, which other controls
+  // and the map labels overlap); +1: above the other controls (the swatches
+  // on the ends of the track bar); 0: the rest, later in catalogue order on
+  // top.
+  int zOrder = 0;
 };
 
 // One entry per ControlId, in ControlId order: Catalogue()[Index(id)].id == id.

@@ -1,0 +1,69 @@
+// Internal: the helpers with which the catalogue sources write their entries,
+// one per kind of control, so that each entry is one line of data.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/Catalogue.h"
+
+namespace bls::catalogue {
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A control and one coordinate, for rows and columns of like controls.
+struct At {
+  ControlId id;
+  int position;
+};
+using Line = std::initializer_list<At>;
+
+class Builder {
+ public:
+  Builder();
+
+  // Every entry starts from the window's defaults (silver background, black
+  // 11-pixel font) at the given place.
+  ControlSpec& place(ControlId id, std::optional<ControlId> parent, Box box);
+
+  ControlSpec& groupBox(ControlId id, Box box, std::string caption);
+  // An input or display edit: black background, coloured font.
+  ControlSpec& dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                        std::string text = {});
+  // A tick or map label: borderless silver edit, bold 11-pixel font.
+  ControlSpec& labelEdit(ControlId id, Box box);
+  // A blank borderless silver edit beneath everything else.
+  ControlSpec& mask(ControlId id, Box box);
+  ControlSpec& button(ControlId id, std::optional<ControlId> parent, Box box, std::string caption);
+  ControlSpec& checkBox(ControlId id, std::optional<ControlId> parent, Box box, std::string caption,
+                        bool checked);
+  ControlSpec& radioGroup(ControlId id, Box box, std::string caption, std::vector<std::string> items,
+                          int columns, int itemIndex);
+  ControlSpec& slider(ControlId id, std::optional<ControlId> parent, Box box, Orientation orientation,
+                      int minimum, int maximum, int position);
+  // A caption control sized to its text.
+  ControlSpec& label(ControlId id, Box box, std::string caption);
+  // A 12 x 11 colour swatch.
+  ControlSpec& swatch(ControlId id, int left, int top, Rgb color, int zOrder = 0);
+
+  std::vector<ControlSpec> finish() &&;
+
+ private:
+  std::vector<ControlSpec> specs_;
+  std::vector<bool> placed_;
+};
+
+// The parts of the window, each in its own source.
+void AddInputGroups(Builder& b);        // "Data", "Layer", Handy Mode, "Main Control"
+void AddExperimentalTable(Builder& b);  // the measured data table
+void AddPlotControls(Builder& b);       // both plots, their ranges, sliders and legends
+void AddMapAndBadge(Builder& b);        // the correlation map, read-outs and title badge
+
+}  // namespace bls::catalogue
