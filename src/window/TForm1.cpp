@@ -1,6 +1,23 @@
 #include "window/TForm1.h"
 
+#include <QApplication>
+#include <QScrollArea>
+
+#include "window/CanvasView.h"
+#include "window/FormBinding.h"
+#include "window/KeyPreview.h"
+#include "window/KomunikatBorlandC.h"
+#include "window/Look.h"
+
 namespace bls {
+
+namespace {
+
+// The layout reaches client x 1018 and y 737; a smaller window scrolls.
+constexpr int kLayoutWidth = 1019;
+constexpr int kLayoutHeight = 738;
+
+}  // namespace
 
 QString WindowCaption() {
   return QStringLiteral(
@@ -8,6 +25,42 @@ QString WindowCaption() {
       "MURAXO ver. 1.0_SL");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) { setWindowTitle(WindowCaption()); }
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  SetCurrentSink(&WindowMessageSink());
+  setWindowTitle(WindowCaption());
+  setFont(WindowFont(11));
+  SetSurfaceColors(this, clSilver, clWindowText);
+  move(32, 43);
+  resize(952, 573);
+
+  view_ = new CanvasView(events_.workspace().canvas);
+  view_->setMinimumSize(kLayoutWidth, kLayoutHeight);
+  widgets_ = BuildControls(view_);
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setWidget(view_);
+  setCentralWidget(scrollArea_);
+
+  binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] { view_->refreshIfChanged(); });
+  events_.setFaultReporter([](const std::string& text) {
+    ShowModalMessage(QMessageBox::Critical, QString::fromLatin1(kFaultCaption), QString::fromStdString(text));
+  });
+  events_.setCloseRequest([this] { close(); });
+  qApp->installEventFilter(new KeyPreview(this, [this](int character) { return keyPressed(character); }));
+
+  binding_->run([this] { events_.FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::clientArea() const { return view_; }
+
+bool TForm1::keyPressed(int character) {
+  bool consumed = false;
+  binding_->run([&] { consumed = events_.FormKeyPress(character); });
+  return consumed;
+}
 
 }  // namespace bls

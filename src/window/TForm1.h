@@ -1,15 +1,40 @@
-// The main window: builds every control from the catalogue, shows the canvas,
-// forwards user actions to the event table and shows what the operations wrote.
+// The main window: builds every control from the catalogue, shows the canvas
+// under them, forwards user actions to the event table and shows what the
+// operations wrote.
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+
+#include "events/FormEvents.h"
+#include "window/ControlFactory.h"
+
+class QScrollArea;
 
 namespace bls {
+
+class CanvasView;
+class FormBinding;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  FormEvents& events() { return events_; }
+  // The client area: the canvas with every control on it.
+  QWidget* clientArea() const;
+  QWidget* control(ControlId id) const { return widgets_[id]; }
+
+ private:
+  bool keyPressed(int character);
+
+  FormEvents events_;
+  QScrollArea* scrollArea_ = nullptr;
+  CanvasView* view_ = nullptr;
+  ControlWidgets widgets_;
+  std::unique_ptr<FormBinding> binding_;
 };
 
 // "BLS phonons data simulator - single layer/substrate - pure sagittal motions
