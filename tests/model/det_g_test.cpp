@@ -59,12 +59,17 @@ TEST_F(DetGTest, ImaginaryPartChangesSignOnlyAtTheTwoModesAbove3200) {
 }
 
 TEST_F(DetGTest, LayerTransverseBulkVelocityIsADipNotAMode) {
-  // At v = vT of the layer columns 3 and 5 become equal.
+  // At v = vT of the layer columns 3 and 5 become equal and det_g falls like
+  // sqrt|v - vT|; exactly at vT the elimination meets a zero pivot.
   const TFloat q = WaveVector(60);
-  const TFloat dip = Modulus(At(3187.41L, q));
-  EXPECT_LT(dip, 1e57L);
-  EXPECT_GT(dip, 1e53L);
-  EXPECT_GT(Modulus(At(3150, q)), 1e61L);
+  const TFloat vT = std::sqrt(109.5e9L / 10778);
+  const TFloat away = Modulus(At(3150, q));
+  const TFloat near = Modulus(At(3187.41L, q));  // 3e-4 m/s below vT
+  EXPECT_GT(away, 1e61L);
+  EXPECT_LT(near, away * 1e-2L);
+  EXPECT_LT(Modulus(At(vT - 1e-9L, q)), near * 1e-2L);
+  EXPECT_EQ(Modulus(At(vT, q)), 0);
+  EXPECT_GT(Modulus(At(3250, q)), 1e61L);
 }
 
 // Rayleigh velocity of an isotropic half-space from the classical secular
@@ -74,10 +79,10 @@ TFloat RayleighVelocity(TFloat c11, TFloat c44, TFloat rho) {
   const TFloat vT = std::sqrt(c44 * 1e9L / rho);
   const TFloat k = c44 / c11;
   auto f = [k](TFloat s) { return (2 - s) * (2 - s) - 4 * std::sqrt(1 - s) * std::sqrt(1 - k * s); };
-  TFloat lo = 0.5L, hi = 0.999999L;  // f(lo) > 0 > f(hi) for any Poisson ratio
+  TFloat lo = 0.5L, hi = 0.999999L;  // f(lo) < 0 < f(hi) for any Poisson ratio
   for (int i = 0; i < 200; ++i) {
     const TFloat mid = (lo + hi) / 2;
-    (f(mid) > 0 ? lo : hi) = mid;
+    (f(mid) < 0 ? lo : hi) = mid;
   }
   return vT * std::sqrt((lo + hi) / 2);
 }
