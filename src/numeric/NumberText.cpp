@@ -16,9 +16,8 @@ namespace {
 // digits; a longer integer part switches to the scientific form.
 constexpr int kFixedPrecision = 18;
 
-// Room for any text of this file: a fixed text has at most 19 integer digits
-// here (anything longer is written in scientific form) and `precision`
-// decimals; an extended exponent has at most four digits.
+// Scientific or general text of an extended value: `precision` digits, a
+// sign, a point and an exponent of at most four digits.
 std::string ToChars(TFloat value, std::chars_format format, int precision) {
   std::string buffer(static_cast<std::size_t>(precision) + 64, '\0');
   const std::to_chars_result result =
@@ -49,11 +48,43 @@ std::string NonFiniteText(TFloat value) {
   return value < 0 ? "-INF" : "INF";
 }
 
-// Length of the integer part of a fixed text ("-123.45" -> 3).
-std::size_t IntegerDigits(const std::string& text) {
-  const std::size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
-  const std::size_t point = text.find('.');
-  return (point == std::string::npos ? text.size() : point) - start;
+// The 18 significant digits of x (rounded to nearest) and the decimal
+// exponent of the first one: 6427.27186 -> "642727186000000000", 3.
+struct DecimalDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+DecimalDigits EighteenDigits(TFloat x) {
+  const std::string scientific = ToChars(x, std::chars_format::scientific, kFixedPrecision - 1);
+  DecimalDigits result;
+  for (const char c : scientific.substr(0, scientific.find('e'))) {
+    if (c >= '0' && c <= '9') result.digits += c;
+  }
+  result.exponent = ScientificExponent(scientific);
+  return result;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the decimal
+// digit that follows; a carry out of the first digit raises the exponent.
+void RoundDigits(DecimalDigits& d, int keep) {
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {  // the value lies below half a unit of the last place
+    d.digits.clear();
+    return;
+  }
+  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(keep));
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+    d.digits[static_cast<std::size_t>(i--)] = '0';
+  if (i >= 0) {
+    ++d.digits[static_cast<std::size_t>(i)];
+  } else {
+    d.digits.insert(d.digits.begin(), '1');
+    ++d.exponent;
+  }
 }
 
 }  // namespace
@@ -70,44 +101,33 @@ std::string FormatSignificant(double value, int digits) {
   return std::string(buffer, result.ptr);
 }
 
+// The platform's conversion first rounds x to 18 significant digits, then
+// rounds that decimal string to `decimals` places (a tie there goes away from
+// zero, so 2.5 with no decimals gives "3"). Places beyond the 18th significant
+// digit are zeros. A text whose digits are all zero carries no minus sign.
 std::string FormatFixed(TFloat value, TFloat factor, int decimals) {
   const TFloat x = value * factor;
   if (!std::isfinite(x)) return NonFiniteText(x);
   if (decimals < 0) decimals = 0;
 
-  // The decimal exponent of x after rounding to 18 significant digits.
-  const std::string scientific = ToChars(x, std::chars_format::scientific, kFixedPrecision - 1);
-  const int exponent = ScientificExponent(scientific);
-  if (exponent >= kFixedPrecision) return LongIntegerText(x);
+  DecimalDigits d = EighteenDigits(x);
+  if (d.exponent >= kFixedPrecision) return LongIntegerText(x);
+  RoundDigits(d, d.exponent + 1 + decimals);
+  if (d.digits.empty()) d.exponent = 0;  // rounded to zero
 
-  if (exponent + 1 + decimals <= kFixedPrecision) {
-    // All requested digits lie within the 18 significant ones: one correctly
-    // rounded fixed conversion. Rounding may carry into a 19th integer digit.
-    std::string fixed = ToChars(x, std::chars_format::fixed, decimals);
-    if (IntegerDigits(fixed) > static_cast<std::size_t>(kFixedPrecision)) return LongIntegerText(x);
-    return fixed;
+  // Digit at decimal place p (10^p), zero outside the kept digits.
+  const auto digitAt = [&d](int p) {
+    const int index = d.exponent - p;
+    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
+                                                                   : '0';
+  };
+  std::string body;
+  for (int p = d.exponent > 0 ? d.exponent : 0; p >= -decimals; --p) {
+    if (p == -1) body += '.';
+    body += digitAt(p);
   }
-
-  // More digits requested than the 18 significant ones: the rounded 18 digits
-  // are laid out at their places and the remaining decimals are zeros.
-  std::string digits;
-  for (char c : scientific.substr(0, scientific.find('e'))) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  std::string text = std::signbit(x) ? "-" : "";
-  std::string integerPart;
-  std::string fraction;
-  if (exponent >= 0) {
-    integerPart = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-    fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
-  } else {
-    integerPart = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  fraction.resize(static_cast<std::size_t>(decimals), '0');
-  text += integerPart;
-  if (decimals > 0) text += "." + fraction;
-  return text;
+  const bool allZero = d.digits.find_first_not_of('0') == std::string::npos;
+  return (std::signbit(x) && !allZero ? "-" : "") + body;
 }
 
 std::string FormatComplex(TZespol z, TFloat factor, int decimals) {
