@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "EventsFixture.h"
+
+namespace bls::test {
+namespace {
+
+TEST_F(EventsTest, TrackBarWritesTheFineFactorWithThreeDigits) {
+  events.FormKeyPress(13);  // a scan first: the correlator needs the laser line in metres
+  const std::pair<int, const char*> cases[] = {{1000, "1e+03"}, {999, "999"}, {20, "20"}, {1, "1"}, {0, "1"}};
+  for (const auto& [position, text] : cases) {
+    events.setPosition(ControlId::TrackBar1, position);
+    EXPECT_EQ(form().text(ControlId::Edit231), text) << position;
+  }
+  EXPECT_TRUE(faults.empty());
+
+  // The correlator reads the text back: 1000 divides by 1000.
+  events.setPosition(ControlId::TrackBar1, 10);
+  const TFloat atTen = model().gCorrelator;
+  events.setPosition(ControlId::TrackBar1, 1000);
+  EXPECT_NEAR(static_cast<double>(model().gCorrelator * 100 / atTen), 1.0, 1e-15);
+}
+
+TEST_F(EventsTest, RadioGroupsRaiseTheirEventOnlyForANewItem) {
+  events.selectItem(ControlId::RadioGroup3, 4);  // already "Angle_5"
+  events.selectItem(ControlId::RadioGroup4, 0);
+  events.selectItem(ControlId::RadioGroup1, 2);  // read by the map only
+  EXPECT_TRUE(takeRuns().empty());
+  EXPECT_EQ(form().itemIndex(ControlId::RadioGroup1), 2);
+
+  const auto detG = area(kDetGArea);
+  events.selectItem(ControlId::RadioGroup3, 3);
+  events.selectItem(ControlId::RadioGroup4, 1);
+  EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"RadioGroup3Click", 1}, {"RadioGroup4Click", 1}}));
+  EXPECT_NE(area(kDetGArea), detG);
+}
+
+TEST_F(EventsTest, ButtonsAndCheckBoxesReachTheirHandlers) {
+  int closeRequests = 0;
+  events.setCloseRequest([&closeRequests] { ++closeRequests; });
+  events.click(ControlId::Button2);
+  EXPECT_EQ(closeRequests, 1);
+  events.toggle(ControlId::CheckBox21, true);  // read by the slider events only
+  events.toggle(ControlId::CheckBox22, false);
+  events.click(ControlId::Edit4);  // not a button: nothing
+  EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"Button2Click", 1}}));
+
+  events.toggle(ControlId::CheckBox26, true);
+  events.toggle(ControlId::CheckBox26, false);
+  EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"CheckBox26Click", 1}, {"CheckBox26Click", 1}}));
+}
+
+TEST_F(EventsTest, BulkLinesComeAndGoWithTheirCheckBox) {
+  events.FormKeyPress(13);
+  const auto before = area(kDispersionArea);
+  events.toggle(ControlId::CheckBox25, true);
+  EXPECT_NE(area(kDispersionArea), before);
+  events.toggle(ControlId::CheckBox25, false);
+  const auto erased = area(kDispersionArea);
+  EXPECT_EQ(std::count(erased.begin(), erased.end(), clLime), 0);
+  EXPECT_EQ(std::count(erased.begin(), erased.end(), clBlue), 0);
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(EventsTest, CorrelationsOfAnUnmappedPairChangeOnlyTheClosingFrameInTheMap) {
+  events.FormKeyPress(13);
+  events.selectItem(ControlId::RadioGroup1, 2);  // "c11_L" after "c12_S": not mapped
+  events.selectItem(ControlId::RadioGroup2, 1);
+  const std::string xLabel = form().text(ControlId::Edit224);
+  const auto before = area(kMapArea);
+  events.click(ControlId::Button6);
+  const auto after = area(kMapArea);
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(form().text(ControlId::Edit224), xLabel);
+  // The frame (536, 80)-(760, 304) reaches into the map area with its right
+  // column x = 759 and the ends of its top and bottom rows.
+  int changed = 0;
+  for (int y = 0; y < kMapArea.height; ++y) {
+    for (int x = 0; x < kMapArea.width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kMapArea.width + x);
+      if (after[i] == before[i]) continue;
+      ++changed;
+      const int cx = kMapArea.left + x, cy = kMapArea.top + y;
+      const bool onFrame = cx == 759 || ((cy == 80 || cy == 303) && cx <= 759);
+      EXPECT_TRUE(onFrame) << cx << "," << cy;
+      EXPECT_EQ(after[i], clBlack) << cx << "," << cy;
+    }
+  }
+  EXPECT_GT(changed, 200);
+  for (int cy = 80; cy < 304; ++cy) EXPECT_EQ(canvas().pixel(759, cy), clBlack) << cy;
+}
+
+}  // namespace
+}  // namespace bls::test

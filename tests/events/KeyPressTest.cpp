@@ -1,0 +1,33 @@
+#include "EventsFixture.h"
+
+namespace bls::test {
+namespace {
+
+TEST_F(EventsTest, EnterAndEscapeRedrawBothPlotsAndAreConsumed) {
+  for (const int key : {13, 27}) {
+    events.workspace().canvas = Canvas();
+    RefreshWindow(events.workspace().canvas);
+    const auto detGBefore = area(kDetGArea);
+    const auto dispersionBefore = area(kDispersionArea);
+    EXPECT_TRUE(events.FormKeyPress(key)) << key;
+    EXPECT_NE(area(kDetGArea), detGBefore) << key;
+    EXPECT_NE(area(kDispersionArea), dispersionBefore) << key;
+    // The frames are the last drawing of the sequence.
+    EXPECT_EQ(canvas().pixel(kDetGArea.left, kDetGArea.top + 100), clBlack) << key;
+    EXPECT_EQ(canvas().pixel(kDispersionArea.left + 100, kDispersionArea.top), clBlack) << key;
+  }
+  EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(EventsTest, OtherKeysPassOnAndDrawNothing) {
+  const auto pixels = canvas().pixels();
+  const auto revision = canvas().revision();
+  const int keys[] = {0, 8, 10, 32, 'a', '0', 26, 28, 127};
+  for (const int key : keys) EXPECT_FALSE(events.FormKeyPress(key)) << key;
+  EXPECT_EQ(canvas().pixels(), pixels);
+  EXPECT_EQ(canvas().revision(), revision);
+  EXPECT_TRUE(runs.empty());
+}
+
+}  // namespace
+}  // namespace bls::test
