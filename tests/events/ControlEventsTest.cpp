@@ -90,5 +90,28 @@ TEST_F(EventsTest, CorrelationsOfAnUnmappedPairChangeOnlyTheClosingFrameInTheMap
   for (int cy = 80; cy < 304; ++cy) EXPECT_EQ(canvas().pixel(759, cy), clBlack) << cy;
 }
 
+TEST_F(EventsTest, EveryEventControlReachesItsOwnHandler) {
+  const std::pair<ControlId, const char*> buttons[] = {
+      {ControlId::Button1, "Button1Click"}, {ControlId::Button4, "Button4Click"},
+      {ControlId::Button5, "Button5Click"}, {ControlId::Button6, "Button6Click"},
+      {ControlId::Button7, "Button7Click"}, {ControlId::Button8, "Button8Click"},
+  };
+  for (const auto& [button, handler] : buttons) {
+    events.click(button);
+    EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{handler, 1}})) << ControlName(button);
+  }
+  const std::pair<ControlId, int> sliders[] = {
+      {ControlId::ScrollBar1, 2500}, {ControlId::ScrollBar2, 7000}, {ControlId::ScrollBar3, 1000},
+      {ControlId::ScrollBar4, 1000}, {ControlId::ScrollBar5, 10},   {ControlId::ScrollBar6, 10},
+      {ControlId::ScrollBar9, 10},   {ControlId::ScrollBar10, 10},  {ControlId::TrackBar1, 50},
+  };
+  for (const auto& [slider, position] : sliders) {
+    events.setPosition(slider, position);
+    EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{std::string(ControlName(slider)) + "Change", 1}}))
+        << ControlName(slider);
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace bls::test
