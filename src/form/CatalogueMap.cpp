@@ -18,12 +18,13 @@ void AddMap(Builder& b) {
   b.radioGroup(RadioGroup5, {648, 327, 79, 42}, "Resolution", {"S", "L", "M", "XL"}, 2, 0);
   b.radioGroup(RadioGroup1, {727, 327, 291, 42}, "Correlation x", kConstants, 4, 0);
   // Six ticks per axis, 40 px apart: x labels left to right under the map,
-  // y labels bottom to top in the strip left of it. A wider pitch would run
-  // the last x label into the "fine" caption or the top y label above the map.
+  // y labels bottom to top in the strip left of it. A wider pitch or label
+  // would run the last x label into the "fine" and "factor" captions, or the
+  // top y label above the map.
   constexpr std::array xLabels{Edit224, Edit225, Edit226, Edit227, Edit228, Edit229};
   constexpr std::array yLabels{Edit223, Edit222, Edit221, Edit220, Edit219, Edit218};
   for (int k = 0; k < 6; ++k) {
-    b.labelEdit(xLabels[static_cast<std::size_t>(k)], {757 + 40 * k, 310, 36, 16});
+    b.labelEdit(xLabels[static_cast<std::size_t>(k)], {757 + 40 * k, 310, 32, 16});
     b.labelEdit(yLabels[static_cast<std::size_t>(k)], {728, 288 - 40 * k, 28, 16});
   }
   // Map cells grow right and down from their points and overflow the map

@@ -1,5 +1,6 @@
 // Captions that are not named controls. Inside a group box a position is
 // relative to the group box, elsewhere it is a client position.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace bls {
 namespace {
 
 using enum ControlId;
+
+constexpr std::array kIncludeBoxes = {CheckBox1,  CheckBox2,  CheckBox3,  CheckBox4,  CheckBox5,
+                                      CheckBox6,  CheckBox7,  CheckBox8,  CheckBox15, CheckBox16,
+                                      CheckBox17, CheckBox18, CheckBox19, CheckBox20};
 
 // The table's labels use a smaller font to fit the gaps between its edits.
 constexpr int kSmallFont = 8;
@@ -66,12 +71,15 @@ void AddTableLabels(std::vector<StaticLabel>& labels) {
     for (int s = 1; s <= 4; ++s) add(GroupBox4, 7, 43 + 22 * s + dy, "S_" + std::to_string(s));
     for (int k = 0; k < 7; ++k) {
       const int column = 7 * block + k + 1;
-      // Column names stand in the gap left of the include box; the
-      // two-digit ones start three pixels earlier to clear it.
-      add(GroupBox4, (column < 10 ? 23 : 20) + 58 * k, 18 + dy, "A" + std::to_string(column));
+      // Column names stand in the gap left of the include box and end at
+      // it; a two-digit name is 4 px wider and shares the gap with the
+      // "+/-" of the column before.
+      const int includeLeft = Spec(kIncludeBoxes[static_cast<std::size_t>(column - 1)]).left;
+      add(GroupBox4, includeLeft - (column < 10 ? 10 : 14), 18 + dy, "A" + std::to_string(column));
       // The frequency and uncertainty edits of a row touch, so the "+/-"
-      // stands once per column, in the angle row above the uncertainties.
-      add(GroupBox4, 69 + 58 * k, 19 + dy, "+/-");
+      // stands once per column, in the angle row right of the angle edit,
+      // above the uncertainties.
+      add(GroupBox4, 67 + 58 * k, 19 + dy, "+/-");
     }
   }
   // Legend of the row names. The table fills its group, so the legend sits in
