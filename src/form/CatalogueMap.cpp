@@ -34,7 +34,8 @@ void AddMap(Builder& b) {
   b.mask(Edit234, {983, 76, 14, 229});   // right of the map
   b.mask(Edit233, {755, 305, 229, 18});  // below the map
   b.mask(Edit232, {755, 78, 228, 2});    // above the map, where no cell reaches
-  // Fine scale factor of the g correlator: red (small g) at the bottom end.
+  // Fine scale factor of the g correlator (1 at the top, no tick marks): the
+  // bottom end, red swatch, divides g the most and turns the map red.
   b.dataEdit(Edit231, std::nullopt, {987, 80, 28, 21}, clSkyBlue, "10");
   b.slider(TrackBar1, std::nullopt, {991, 104, 24, 197}, Orientation::Vertical, 1, 1000, 10);
   b.swatch(Panel7, 998, 101, clFuchsia, 1);
