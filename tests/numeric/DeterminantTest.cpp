@@ -214,13 +214,26 @@ TEST(Determinant, PivotEqualToTheThresholdIsAccepted) {
 }
 
 TEST(Determinant, SignIsAppliedAsAComplexProduct) {
-  // An infinite pivot after one swap: the product with (-1 + 0i) turns
-  // inf * 0 into NaN in both parts, where a plain negation would keep -inf.
-  const TFloat inf = std::numeric_limits<TFloat>::infinity();
-  TMacierzeZespol m = FromRows({{{0, 0}, {1, 0}}, {{inf, 0}, {0, 0}}});
+  // One swap, and the diagonal product overflows to inf + i inf. The product
+  // with (-1 + 0i) meets inf * 0 in both parts and gives NaN, where a plain
+  // negation would give -inf - i inf.
+  const TFloat big = 1e3000L;
+  TMacierzeZespol m = FromRows({{{0, 0}, {big, 0}}, {{big, big}, {0, 0}}});
   const TZespol det = Determinant(m, kThreshold, nullptr);
   EXPECT_TRUE(std::isnan(det.re));
   EXPECT_TRUE(std::isnan(det.im));
+}
+
+TEST(Determinant, SwapLeavesTheFinishedColumnsInPlace) {
+  // Step 2 swaps rows 2 and 3 from column 2 on; column 1 keeps what the
+  // first step left there.
+  TMacierzeZespol m =
+      FromRows({{{4, 0}, {0, 0}, {0, 0}}, {{1, 0}, {0, 1}, {1, 0}}, {{2, 0}, {3, 0}, {0, 0}}});
+  const TZespol det = Determinant(m, kThreshold, nullptr);
+  EXPECT_EQ(m[2][1], (TZespol{1, 0}));
+  EXPECT_EQ(m[3][1], (TZespol{2, 0}));
+  EXPECT_EQ(m[2][2], (TZespol{3, 0}));
+  ExpectClose(det, {-12, 0}, 1e-18L);
 }
 
 TEST(Determinant, NonSquareMatrixRaisesMessageOneAndIsLeftUntouched) {
