@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
-#include <array>
 
 #include "window/GroupFrame.h"
 #include "window/Look.h"
@@ -19,20 +18,15 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// Blank edits beside and below the correlation map that hide map cells drawn
-// outside it. The map's axis labels overlap them and must stay visible.
-constexpr std::array kMapMasks = {ControlId::Edit233, ControlId::Edit234, ControlId::Edit235};
-
-bool IsMapMask(ControlId id) {
-  for (ControlId mask : kMapMasks)
-    if (mask == id) return true;
-  return false;
-}
-
-enum class Layer { Frame, Graphic, Label, Mask, Control, Swatch };
+// Stacking from the bottom: the blank masks around the map (which the map's
+// axis labels overlap), the group frames, bevels and shapes, captions (the
+// badge's texts lie on its shape), the other controls, and the few controls
+// the catalogue lifts above them (the swatches on the track bar's ends).
+enum class Layer { Beneath, Frame, Graphic, Caption, Control, Above };
 
 Layer LayerOf(const ControlSpec& spec) {
-  if (IsMapMask(spec.id)) return Layer::Mask;
+  if (spec.zOrder < 0) return Layer::Beneath;
+  if (spec.zOrder > 0) return Layer::Above;
   switch (KindOf(spec.id)) {
     case ControlKind::GroupBox:
       return Layer::Frame;
@@ -40,9 +34,7 @@ Layer LayerOf(const ControlSpec& spec) {
     case ControlKind::Shape:
       return Layer::Graphic;
     case ControlKind::Label:
-      return Layer::Label;
-    case ControlKind::Panel:
-      return Layer::Swatch;
+      return Layer::Caption;
     default:
       return Layer::Control;
   }
@@ -201,13 +193,13 @@ void BuildStaticLabels(QWidget* client, const ControlWidgets& widgets) {
 
 ControlWidgets BuildControls(QWidget* client) {
   ControlWidgets widgets;
+  BuildLayer(Layer::Beneath, client, widgets);
   BuildLayer(Layer::Frame, client, widgets);
   BuildLayer(Layer::Graphic, client, widgets);
-  BuildLayer(Layer::Label, client, widgets);
+  BuildLayer(Layer::Caption, client, widgets);
   BuildStaticLabels(client, widgets);
-  BuildLayer(Layer::Mask, client, widgets);
   BuildLayer(Layer::Control, client, widgets);
-  BuildLayer(Layer::Swatch, client, widgets);
+  BuildLayer(Layer::Above, client, widgets);
   return widgets;
 }
 

@@ -19,9 +19,8 @@ class ControlWidgets {
   std::vector<QWidget*> widgets_ = std::vector<QWidget*>(std::size_t(kControlCount), nullptr);
 };
 
-// Controls at their catalogue defaults, group boxes holding their children.
-// Stacking: frames at the bottom, then bevels and shapes, labels, the map
-// masks, the other controls, and the colour swatches on top.
+// Controls at their catalogue defaults, group boxes holding their children,
+// stacked as the catalogue's z-order asks.
 ControlWidgets BuildControls(QWidget* client);
 
 }  // namespace bls

@@ -8,6 +8,8 @@
 namespace bls {
 
 class GroupFrame : public QWidget {
+  Q_OBJECT
+
  public:
   GroupFrame(const QString& caption, QWidget* parent);
 

@@ -13,6 +13,8 @@
 namespace bls {
 
 class RadioGroupBox : public GroupFrame {
+  Q_OBJECT
+
  public:
   RadioGroupBox(const QString& caption, const QStringList& items, int columns, QWidget* parent);
 

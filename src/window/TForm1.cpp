@@ -50,7 +50,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   events_.setCloseRequest([this] { close(); });
   qApp->installEventFilter(new KeyPreview(this, [this](int character) { return keyPressed(character); }));
 
-  binding_->run([this] { events_.FormCreate(); });
+  // The event table ran the creation event when it was made; the widgets
+  // still show the catalogue defaults.
+  binding_->syncFromForm();
 }
 
 TForm1::~TForm1() = default;
