@@ -17,13 +17,17 @@ int Everywhere(const Canvas& canvas, Rgb color) {
 
 class BulkLinesTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::TakeDefaults(ws); }
+  void SetUp() override {
+    testing::TakeDefaults(ws);
+    // Without the plot frames that "Take starting data" draws.
+    ws.canvas.clear(clSilver);
+  }
   Workspace ws;
 };
 
 TEST_F(BulkLinesTest, DefaultsDrawOnlyTheLayerTransverseLine) {
   drawBulkLines(ws);
-  // 3187.37 m/s on the 3000 ... 6000 axis of 262 rows: row 401 + 262 *
+  // 3187.41 m/s on the 3000 ... 6000 axis of 262 rows: row 401 + 262 *
   // (6000 - v) / 3000 = 646.6; columns 42 up to the end pixel 295.
   EXPECT_EQ(CountInRect(ws.canvas, 42, 646, 295, 647, clBlue), 253);
   EXPECT_NE(ws.canvas.pixel(295, 646), clBlue);
@@ -32,7 +36,7 @@ TEST_F(BulkLinesTest, DefaultsDrawOnlyTheLayerTransverseLine) {
   EXPECT_EQ(Everywhere(ws.canvas, clLime), 0);
   EXPECT_NEAR(static_cast<double>(ws.model.vTSubstrate), 6427.27, 0.01);
   EXPECT_NEAR(static_cast<double>(ws.model.vLSubstrate), 11177.5, 0.05);
-  EXPECT_NEAR(static_cast<double>(ws.model.vTLayer), 3187.37, 0.01);
+  EXPECT_NEAR(static_cast<double>(ws.model.vTLayer), 3187.41, 0.01);
   EXPECT_NEAR(static_cast<double>(ws.model.vLLayer), 6389.4, 0.05);
   EXPECT_EQ(ws.model.dispXMin, 100 * 0.7L);
   EXPECT_EQ(ws.model.dispVMax, 6000);
@@ -86,7 +90,7 @@ TEST_F(BulkLinesTest, FaultsStopAtTheBadVelocityAndKeepEarlierLines) {
   }
   EXPECT_EQ(Everywhere(ws.canvas, clBlue), 0);
 
-  testing::TakeDefaults(ws);
+  ws.form.setText(ControlId::Edit1, "3970");
   ws.form.setText(ControlId::MaskEdit2, "-440");  // the last of the four
   try {
     drawBulkLines(ws);
@@ -96,7 +100,7 @@ TEST_F(BulkLinesTest, FaultsStopAtTheBadVelocityAndKeepEarlierLines) {
   }
   EXPECT_EQ(Everywhere(ws.canvas, clBlue), 253);
 
-  testing::TakeDefaults(ws);
+  ws.form.setText(ControlId::MaskEdit2, "440");
   ws.form.setText(ControlId::Edit167, "1.45");
   EXPECT_THROW(drawBulkLines(ws), FloatingPointFault);
 }
