@@ -160,10 +160,18 @@ class WindowTest : public QObject {
   void userActionsRunTheirHandlersOnce() {
     Shown shown;
     TForm1& w = shown.window;
-    const Form& form = w.events().workspace().form;
+    Form& form = w.events().workspace().form;
+    // State written behind the widgets' backs, as an operation would: the
+    // widgets show it after the next event without raising its handlers.
+    form.setChecked(ControlId::CheckBox25, true);
+    form.setPosition(ControlId::ScrollBar1, 2500);
+    form.setItemIndex(ControlId::RadioGroup4, 1);
 
     QTest::mouseClick(Find<QPushButton>(w, "Button7"), Qt::LeftButton);
     QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"Button7Click", 1}}));
+    QVERIFY(Find<QCheckBox>(w, "CheckBox25")->isChecked());
+    QCOMPARE(Find<QScrollBar>(w, "ScrollBar1")->value(), 2500);
+    QCOMPARE(Find<RadioGroupBox>(w, "RadioGroup4")->itemIndex(), 1);
     QVERIFY(!Find<QLineEdit>(w, "MaskEdit41")->text().isEmpty());
     QCOMPARE(Find<QLineEdit>(w, "MaskEdit41")->text().toStdString(), form.text(ControlId::MaskEdit41));
     QVERIFY(DrawnPixels(shown.client(), kDetGArea) > 0);
