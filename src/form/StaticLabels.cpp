@@ -10,6 +10,15 @@ namespace bls {
 
 namespace {
 
+// Appends instead of operator+: g++ 12 at -O3 reports a false -Wrestrict on
+// "literal" + std::to_string(n).
+std::string Numbered(const char* prefix, int n) {
+  std::string text(prefix);
+  text.append(std::to_string(n));
+  return text;
+}
+
+
 using enum ControlId;
 
 constexpr std::array kIncludeBoxes = {CheckBox1,  CheckBox2,  CheckBox3,  CheckBox4,  CheckBox5,
@@ -68,14 +77,14 @@ void AddTableLabels(std::vector<StaticLabel>& labels) {
     const int dy = 138 * block;
     add(GroupBox4, 4, 19 + dy, "Angle");
     add(GroupBox4, 11, 43 + dy, "R");
-    for (int s = 1; s <= 4; ++s) add(GroupBox4, 7, 43 + 22 * s + dy, "S_" + std::to_string(s));
+    for (int s = 1; s <= 4; ++s) add(GroupBox4, 7, 43 + 22 * s + dy, Numbered("S_", s));
     for (int k = 0; k < 7; ++k) {
       const int column = 7 * block + k + 1;
       // Column names stand in the gap left of the include box and end at
       // it; a two-digit name is 4 px wider and shares the gap with the
       // "+/-" of the column before.
       const int includeLeft = Spec(kIncludeBoxes[static_cast<std::size_t>(column - 1)]).left;
-      add(GroupBox4, includeLeft - (column < 10 ? 10 : 14), 18 + dy, "A" + std::to_string(column));
+      add(GroupBox4, includeLeft - (column < 10 ? 10 : 14), 18 + dy, Numbered("A", column));
       // The frequency and uncertainty edits of a row touch, so the "+/-"
       // stands once per column, in the angle row right of the angle edit,
       // above the uncertainties.
