@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fitting/ColorBands.h"
+#include "fitting/CorrelationMap.h"
+#include "fitting/Correlator.h"
+#include "fitting_fixture.h"
+
+namespace bls {
+namespace {
+
+using testing::ExpectSameModel;
+using testing::FaultText;
+using testing::MapToPixel;
+using testing::TakeDefaults;
+
+// The four constants of "Correlation x" / "Correlation y", item order.
+struct Swept {
+  TFloat Model::*modified;
+  ControlId rangeMin;
+  ControlId rangeMax;
+  bool layer;
+};
+const Swept kSwept[4] = {
+    {&Model::c11SubMod, ControlId::MaskEdit30, ControlId::MaskEdit13, false},
+    {&Model::c12SubMod, ControlId::MaskEdit32, ControlId::MaskEdit28, false},
+    {&Model::c11LayMod, ControlId::MaskEdit17, ControlId::MaskEdit15, true},
+    {&Model::c12LayMod, ControlId::MaskEdit18, ControlId::MaskEdit16, true},
+};
+
+enum Resolution { S = 0, L = 1, M = 2, XL = 3 };  // the item order of "Resolution"
+
+void ChoosePair(Workspace& ws, int x, int y, int resolution = S) {
+  ws.form.setItemIndex(ControlId::RadioGroup1, x);
+  ws.form.setItemIndex(ControlId::RadioGroup2, y);
+  ws.form.setItemIndex(ControlId::RadioGroup5, resolution);
+}
+
+PlotScale MapScale(const Form& form, int x, int y) {
+  const TFloat xMin = form.number(kSwept[x].rangeMin);
+  const TFloat yMin = form.number(kSwept[y].rangeMin);
+  return MakePlotScale(757, 80, 224, 224, xMin, yMin, form.number(kSwept[x].rangeMax) - xMin,
+                       form.number(kSwept[y].rangeMax) - yMin);
+}
+
+std::string ExtendedText(TFloat value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Le", value);
+  return text;
+}
+
+TEST(MapBands, BoundariesBelongToNoBand) {
+  const std::pair<TFloat, std::optional<Rgb>> cases[] = {
+      {-5, clRed},         {0, clRed},          {2.999L, clRed},      {3, std::nullopt},
+      {3.001L, clOrange},  {6, std::nullopt},   {7, clYellow},        {12, std::nullopt},
+      {13, clLime},        {24, std::nullopt},  {30, clTeal},         {36, std::nullopt},
+      {40, clBlue},        {48, std::nullopt},  {50, clFuchsia},      {96, std::nullopt},
+      {100, clViolet},     {192, std::nullopt}, {192.5L, clRedBrown}, {1e300L, clRedBrown},
+      {NAN, std::nullopt},
+  };
+  for (const auto& [g, colour] : cases) EXPECT_EQ(BandColor(g), colour) << static_cast<double>(g);
+}
+
+TEST(CorrelationMap, DefaultLabelsStartAtTheThreeDigitMinimum) {
+  Workspace ws;
+  TakeDefaults(ws);
+  ws.form.setText(ControlId::MaskEdit5, "1e100");  // every cell red, cheap to look at
+  drawCorrelationMap(ws);
+  const std::pair<ControlId, const char*> labels[] = {
+      {ControlId::Edit224, "298"}, {ControlId::Edit225, "377"}, {ControlId::Edit226, "457"},
+      {ControlId::Edit227, "536"}, {ControlId::Edit228, "615"}, {ControlId::Edit229, "695"},
+      {ControlId::Edit223, "101"}, {ControlId::Edit222, "128"}, {ControlId::Edit221, "155"},
+      {ControlId::Edit220, "182"}, {ControlId::Edit219, "209"}, {ControlId::Edit218, "235"},
+  };
+  for (const auto& [id, text] : labels) EXPECT_EQ(ws.form.text(id), text) << ControlName(id);
+}
+
+// 14 rows at s = 396.8 / 42: the first at 110.25 GPa on pixel row 288 with
+// 16-pixel cells down to row 303, the top one at 233.07 GPa on row 83; the
+// grid and the closing frame lie on top.
+TEST(CorrelationMap, DefaultMapCoversRows83To303UnderGridAndFrame) {
+  Workspace ws;
+  TakeDefaults(ws);
+  ws.form.setText(ControlId::MaskEdit5, "1e100");
+  drawCorrelationMap(ws);
+
+  const PlotScale scale = MapScale(ws.form, 0, 1);
+  const TFloat s = (ParseNumber("694.4") - ParseNumber("297.6")) / 42;
+  EXPECT_EQ(MapToPixel(scale, ParseNumber("297.6"), ParseNumber("100.8") + s).y, 288);
+
+  std::set<int> gridRows;
+  for (const int k : {100, 126, 152, 178, 204, 230}) gridRows.insert(MapToPixel(scale, 297.6L, k).y);
+  const int column = 780;  // between two vertical grid lines
+  EXPECT_NE(ws.canvas.pixel(column, 82), clRed);
+  for (int row = 83; row <= 303; ++row) {
+    EXPECT_EQ(ws.canvas.pixel(column, row), gridRows.count(row) ? clBlack : clRed) << "row " << row;
+  }
+  EXPECT_NE(ws.canvas.pixel(column, 304), clRed);
+  EXPECT_EQ(ws.canvas.pixel(MapToPixel(scale, 375, 200).x, 200), clBlack);
+  EXPECT_EQ(ws.canvas.pixel(759, 200), clBlack);  // the closing frame's right-hand column
+  EXPECT_EQ(ws.canvas.brushColor(), clBlack);
+}
+
+// A cell whose g correlator is exactly 3 keeps what the canvas had. The
+// coarse factor is chosen so that the first cell (x = xmin, first row of the
+// pair) lands on 3; one unit in the last place more paints it red. The two
+// canvases then differ only inside that cell, which also checks N, the first
+// row, the cell size and the c44 re-derived per cell.
+TEST(CorrelationMap, ACellExactlyOnABandBoundaryIsLeftUnpainted) {
+  struct Case {
+    int x, y, resolution;
+    int firstRowSteps;
+    int cell;
+    int firstPixelRow;  // from the worked examples, or -1
+  };
+  const Case cases[] = {
+      {0, 1, S, 1, 16, 288}, {0, 2, S, 1, 12, 297}, {0, 3, S, 1, 12, -1}, {1, 2, S, 4, 12, -1},
+      {1, 3, S, 3, 12, -1},  {2, 3, S, 1, 12, -1},  {0, 1, M, 1, 8, -1},  {0, 1, L, 1, 4, -1},
+      {2, 3, M, 1, 6, -1},   {1, 3, L, 3, 3, -1},
+  };
+  const int steps[] = {42, 168, 84, 448};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pair " << c.x << "/" << c.y << " resolution " << c.resolution);
+    Workspace probe;
+    // One angle in use keeps the runs cheap.
+    for (int k = 1; k < kAngleCount; ++k) probe.form.setText(TableColumnOf(k).angle, "");
+    TakeDefaults(probe);
+    ChoosePair(probe, c.x, c.y, c.resolution);
+    probe.form.setText(ControlId::Edit231, "1");
+    const Workspace start = probe;
+
+    const Swept& sx = kSwept[c.x];
+    const Swept& sy = kSwept[c.y];
+    const TFloat xMin = probe.form.number(sx.rangeMin);
+    const TFloat s = (probe.form.number(sx.rangeMax) - xMin) / steps[c.resolution];
+    const TFloat y1 = probe.form.number(sy.rangeMin) + c.firstRowSteps * s;
+    Model& m = probe.model;
+    m.*sx.modified = xMin;
+    m.*sy.modified = y1;
+    if (!sx.layer || !sy.layer) m.c44SubMod = (m.c11SubMod - m.c12SubMod) * 0.5L;
+    if (sx.layer || sy.layer) m.c44LayMod = (m.c11LayMod - m.c12LayMod) * 0.5L;
+    probe.form.setText(ControlId::MaskEdit5, "1");
+    evaluateGCorrelator(probe);
+    const TFloat coarse = m.gCorrelator / 3;
+    ASSERT_EQ(ParseNumber(ExtendedText(coarse)), coarse);
+    ASSERT_EQ(m.gCorrelator / coarse, 3);
+
+    Workspace onBoundary = start;
+    onBoundary.form.setText(ControlId::MaskEdit5, ExtendedText(coarse));
+    onBoundary.canvas.clear(clWhite);
+    drawCorrelationMap(onBoundary);
+    Workspace below = start;
+    below.form.setText(ControlId::MaskEdit5, ExtendedText(std::nextafter(coarse, 1e300L)));
+    below.canvas.clear(clWhite);
+    drawCorrelationMap(below);
+
+    const testing::Pixel first = MapToPixel(MapScale(start.form, c.x, c.y), xMin, y1);
+    if (c.firstPixelRow >= 0) {
+      EXPECT_EQ(first.y, c.firstPixelRow);
+    }
+    int differing = 0;
+    int lowestRow = -1;
+    for (int y = 0; y < Canvas::kHeight; ++y) {
+      for (int x = 0; x < Canvas::kWidth; ++x) {
+        if (onBoundary.canvas.pixel(x, y) == below.canvas.pixel(x, y)) continue;
+        ++differing;
+        lowestRow = std::max(lowestRow, y);
+        EXPECT_TRUE(x >= first.x && x < first.x + c.cell && y >= first.y && y < first.y + c.cell)
+            << x << ", " << y;
+        EXPECT_EQ(onBoundary.canvas.pixel(x, y), clWhite);
+        EXPECT_EQ(below.canvas.pixel(x, y), clRed);
+      }
+    }
+    EXPECT_GT(differing, 0);
+    // The cell's bottom row, or the one above it where a grid line lies on it.
+    EXPECT_GE(lowestRow, first.y + c.cell - 2);
+  }
+}
+
+TEST(CorrelationMap, LeavesTheModelAsTheSlidersSetItForEveryPair) {
+  for (const auto& [x, y] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "pair " << x << "/" << y);
+    Workspace ws;
+    TakeDefaults(ws);
+    ChoosePair(ws, x, y);
+    for (const auto& [slider, position] : {std::pair{ControlId::ScrollBar5, -300},
+                                           {ControlId::ScrollBar6, 120},
+                                           {ControlId::ScrollBar9, 45},
+                                           {ControlId::ScrollBar10, 200}}) {
+      ws.form.setPosition(slider, position);
+      SliderUpdate(ws, slider);
+    }
+    evaluateGCorrelator(ws);
+    const Model before = ws.model;
+    const std::string shown = ws.form.text(ControlId::MaskEdit41);
+
+    drawCorrelationMap(ws);
+    ExpectSameModel(before, ws.model);
+    EXPECT_EQ(ws.form.text(ControlId::MaskEdit41), shown);
+  }
+}
+
+// A fault or refusal inside the map still puts the swept constants back from
+// their sliders, reports the first fault and paints nothing.
+TEST(CorrelationMap, FaultsInsideTheMapRestoreTheModel) {
+  struct Case {
+    ControlId edit;
+    const char* text;
+    const char* fault;  // nullptr: any fault or refusal
+  };
+  const Case cases[] = {
+      {ControlId::Edit231, "0", "Floating point division by zero"},         // fine factor, first cell
+      {ControlId::MaskEdit5, "0", "Floating point division by zero"},       // coarse factor
+      {ControlId::MaskEdit13, "297.6", "Floating point division by zero"},  // zero x range
+      {ControlId::MaskEdit13, "1e99999", nullptr},                          // infinite x range
+      {ControlId::MaskEdit28, "1e9", nullptr},                              // rows of 9.4 GPa up to 1e9 GPa
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << ControlName(c.edit) << " = " << c.text);
+    Workspace ws;
+    TakeDefaults(ws);
+    for (const auto& [slider, position] :
+         {std::pair{ControlId::ScrollBar5, -300}, {ControlId::ScrollBar6, 120}}) {
+      ws.form.setPosition(slider, position);
+      SliderUpdate(ws, slider);
+    }
+    evaluateGCorrelator(ws);
+    const Model before = ws.model;
+    const std::vector<Rgb> canvas = ws.canvas.pixels();
+
+    ws.form.setText(c.edit, c.text);
+    const std::string fault = FaultText([&] { drawCorrelationMap(ws); });
+    if (c.fault != nullptr) {
+      EXPECT_EQ(fault, c.fault);
+    } else {
+      EXPECT_NE(fault, "");
+    }
+    Model expected = before;
+    // The correlator keeps the coarse factor of its last evaluation.
+    if (c.edit == ControlId::MaskEdit5) expected.coarseScaleFactor = 0;
+    ExpectSameModel(expected, ws.model);
+    EXPECT_TRUE(ws.canvas.pixels() == canvas);
+  }
+}
+
+TEST(CorrelationMap, PairsOutOfOrderDrawOnlyTheClosingFrame) {
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {3, 2}, {3, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "pair " << x << "/" << y);
+    Workspace ws;
+    TakeDefaults(ws);
+    ChoosePair(ws, x, y);
+    const Workspace before = ws;
+    drawCorrelationMap(ws);
+    for (int py = 0; py < Canvas::kHeight; ++py) {
+      for (int px = 0; px < Canvas::kWidth; ++px) {
+        const bool onFrame = (px == 536 || px == 759) ? (py >= 80 && py <= 303)
+                                                      : ((py == 80 || py == 303) && px > 536 && px < 759);
+        ASSERT_EQ(ws.canvas.pixel(px, py), onFrame ? clBlack : before.canvas.pixel(px, py))
+            << px << ", " << py;
+      }
+    }
+    EXPECT_EQ(ws.form.text(ControlId::Edit224), before.form.text(ControlId::Edit224));
+    ExpectSameModel(before.model, ws.model);
+  }
+}
+
+// The grid lies at whole GPa from trunc(min), 2 trunc(range / 10) apart; a
+// range below 10 GPa gets one line at trunc(min).
+TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
+  struct Case {
+    const char* xMin;
+    const char* xMax;
+    const char* yMin;
+    const char* yMax;
+    std::vector<int> xLines;
+    std::vector<int> yLines;
+  };
+  const Case cases[] = {
+      {"297.6", "694.4", "100.8", "235.2", {297, 375, 453, 531, 609, 687}, {100, 126, 152, 178, 204, 230}},
+      {"300", "305", "100.8", "235.2", {300}, {100, 126, 152, 178, 204, 230}},
+      {"297.6", "694.4", "100", "109.9", {297, 375, 453, 531, 609, 687}, {100}},
+      {"694.4", "297.6", "100.8", "235.2", {}, {100, 126, 152, 178, 204, 230}},  // reversed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.xMin << " ... " << c.xMax << " x " << c.yMin << " ... " << c.yMax);
+    Workspace ws;
+    ws.form.setText(ControlId::MaskEdit30, c.xMin);
+    ws.form.setText(ControlId::MaskEdit13, c.xMax);
+    ws.form.setText(ControlId::MaskEdit32, c.yMin);
+    ws.form.setText(ControlId::MaskEdit28, c.yMax);
+    ChoosePair(ws, 0, 1);
+    ws.canvas.clear(clWhite);
+    drawMapGrid(ws);
+
+    const PlotScale scale = MapScale(ws.form, 0, 1);
+    // Probe across the middle of the map, off every line of the other axis.
+    std::set<int> expectedColumns, expectedRows, columns, rows;
+    for (const int k : c.xLines) expectedColumns.insert(MapToPixel(scale, k, 0).x);
+    for (const int k : c.yLines) expectedRows.insert(MapToPixel(scale, 0, k).y);
+    int probeRow = 200;
+    while (expectedRows.count(probeRow)) ++probeRow;
+    int probeColumn = 780;
+    while (expectedColumns.count(probeColumn)) ++probeColumn;
+    for (int x = 700; x < 1000; ++x)
+      if (ws.canvas.pixel(x, probeRow) == clBlack) columns.insert(x);
+    for (int y = 40; y < 340; ++y)
+      if (ws.canvas.pixel(probeColumn, y) == clBlack) rows.insert(y);
+    EXPECT_EQ(columns, expectedColumns);
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(ws.canvas.penColor(), clBlack);
+  }
+}
+
+}  // namespace
+}  // namespace bls
