@@ -101,9 +101,11 @@ QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
   return button;
 }
 
+// Centred vertically: a face with a taller line box than the layout's label
+// height keeps its capitals and descenders inside the label.
 QLabel* MakeLabel(const QString& text, Rgb background, Rgb color, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setMargin(0);
   label->setAutoFillBackground(true);
   SetSurfaceColors(label, background, color);
@@ -183,6 +185,8 @@ void BuildStaticLabels(QWidget* client, const ControlWidgets& widgets) {
   for (const StaticLabel& caption : StaticLabels()) {
     QWidget* parent = caption.parent ? widgets[*caption.parent] : client;
     QLabel* label = MakeLabel(Text(caption.text), clSilver, caption.color, parent);
+    // Neighbouring captions of the table touch; none may blank another's text.
+    label->setAutoFillBackground(false);
     label->setFont(WindowFont(caption.fontPixelHeight, caption.bold));
     label->move(caption.left, caption.top);
     label->adjustSize();

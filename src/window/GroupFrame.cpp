@@ -12,7 +12,9 @@ GroupFrame::GroupFrame(const QString& caption, QWidget* parent) : QWidget(parent
   setAutoFillBackground(true);
 }
 
-int GroupFrame::captionHeight() const { return QFontMetrics(font()).height(); }
+// The cell of a caption line in the layout: the font's pixel height and a
+// pixel above and below. Faces with a taller line box are centred in it.
+int GroupFrame::captionHeight() const { return font().pixelSize() + 2; }
 
 void GroupFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -31,10 +33,10 @@ void GroupFrame::paintEvent(QPaintEvent*) {
 
   const QFontMetrics metrics(font());
   const int textWidth = metrics.horizontalAdvance(caption_);
-  const QRect captionRect(8, 0, std::min(textWidth + 2, width() - 10), metrics.height());
+  const QRect captionRect(8, 0, std::min(textWidth + 2, width() - 10), captionHeight());
   painter.fillRect(captionRect, palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+  painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    caption_);
 }
 

@@ -10,10 +10,18 @@ QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
 QFont WindowFont(int pixelHeight, bool bold) {
   QFont font;
-  // A Helvetica-like face is closest to the narrow sans-serif the layout was
-  // measured with; the wider faces follow as fall-backs.
-  font.setFamilies(
-      {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  // The layout gives the captions and edits of the 11-pixel font the room a
+  // narrow face needs: a Helvetica-like face runs about 15 % wider than
+  // that, its narrow cut fits. The larger texts (the badge, "det_g") have
+  // room for the normal width.
+  if (pixelHeight <= 11) {
+    font.setFamilies({QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("DejaVu Sans")});
+  } else {
+    font.setFamilies(
+        {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  }
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
