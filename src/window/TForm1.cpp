@@ -44,7 +44,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(scrollArea_);
 
   binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] { view_->refreshIfChanged(); });
-  events_.setFaultReporter([](const std::string& text) {
+  events_.setFaultReporter([this](const std::string& text) {
+    // While the box is up the window shows what the event did before it stopped.
+    binding_->syncFromForm();
+    view_->refreshIfChanged();
     ShowModalMessage(QMessageBox::Critical, QString::fromLatin1(kFaultCaption), QString::fromStdString(text));
   });
   events_.setCloseRequest([this] { close(); });
