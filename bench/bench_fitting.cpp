@@ -1,0 +1,54 @@
+// The fitting at the window's defaults: one g correlator (18 det_g
+// evaluations), one dispersion-curve run (about 20 000) and correlation maps
+// of "c11_S" against "c12_S" at "S" (about 10 000) and "XL" (about 1.2 million).
+#include <benchmark/benchmark.h>
+
+#include "fitting/CorrelationMap.h"
+#include "fitting/Correlator.h"
+#include "fitting/DispersionCurves.h"
+#include "model/HandyMode.h"
+#include "model/StartingData.h"
+
+namespace {
+
+void TakeDefaults(bls::Workspace& ws) {
+  bls::TakeStartingData(ws);
+  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
+}
+
+void BM_GCorrelator(benchmark::State& state) {
+  bls::Workspace ws;
+  TakeDefaults(ws);
+  for (auto _ : state) {
+    bls::evaluateGCorrelator(ws);
+    benchmark::DoNotOptimize(ws.model.gCorrelator);
+  }
+}
+BENCHMARK(BM_GCorrelator)->Unit(benchmark::kMicrosecond);
+
+void BM_DispersionCurves(benchmark::State& state) {
+  bls::Workspace ws;
+  TakeDefaults(ws);
+  for (auto _ : state) {
+    bls::drawDispersionCurves(ws);
+    benchmark::DoNotOptimize(ws.model.lastMinimumVelocity);
+  }
+}
+BENCHMARK(BM_DispersionCurves)->Unit(benchmark::kMillisecond);
+
+// Resolution item: 0 "S", 3 "XL".
+void BM_CorrelationMap(benchmark::State& state) {
+  bls::Workspace ws;
+  TakeDefaults(ws);
+  ws.form.setItemIndex(bls::ControlId::RadioGroup5, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    bls::drawCorrelationMap(ws);
+    benchmark::DoNotOptimize(ws.model.gCorrelator);
+  }
+}
+BENCHMARK(BM_CorrelationMap)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrelationMap)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
