@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev "$@")
+          qt6-base-dev libgl-dev locales "$@")
 
 missing=()
 for p in "${packages[@]}"; do

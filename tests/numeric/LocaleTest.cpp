@@ -15,6 +15,11 @@ namespace {
 class CommaLocale {
  public:
   CommaLocale() {
+#ifdef BLS_TEST_LOCALE_DIR
+    // Locales compiled by ./test into the build tree; glibc reads LOCPATH at
+    // every setlocale.
+    setenv("LOCPATH", BLS_TEST_LOCALE_DIR, 1);
+#endif
     for (const char* name :
          {"de_DE.UTF-8", "de_DE.utf8", "pl_PL.UTF-8", "pl_PL.utf8", "fr_FR.UTF-8", "de_DE"}) {
       if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
@@ -24,7 +29,10 @@ class CommaLocale {
     }
     std::setlocale(LC_ALL, "C");
   }
-  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+  }
   CommaLocale(const CommaLocale&) = delete;
   CommaLocale& operator=(const CommaLocale&) = delete;
   bool active() const { return active_; }
