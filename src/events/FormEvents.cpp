@@ -67,6 +67,8 @@ void FormEvents::guarded(std::string_view handler, Body&& body) {
     try {
       if (observer_) observer_(handler, depth_);
       body();
+    } catch (const OperationCancelled&) {
+      // The user asked for it: nothing to report.
     } catch (const std::exception& fault) {
       faulted = true;
       text = fault.what();

@@ -34,9 +34,16 @@ class FormEvents {
   void setFaultReporter(FaultReporter reporter) { reportFault_ = std::move(reporter); }
   void setCloseRequest(CloseRequest close) { close_ = std::move(close); }
   void setEventObserver(EventObserver observer) { observer_ = std::move(observer); }
+  // Hears the progress of long operations and may cancel them; none by
+  // default. A cancel stops the rest of the event like a fault, without a
+  // report.
+  void setProgressMonitor(ProgressMonitor* monitor) { ws_.run.monitor = monitor; }
+  // Threads the long operations may use: 0 one per hardware thread (the
+  // default), 1 the sequential algorithm on the calling thread.
+  void setThreadCount(int threads) { ws_.run.threads = threads; }
 
   // Handlers. Each returns normally; a fault inside is reported and stops the
-  // rest of that event only.
+  // rest of that event only. A cancelled long operation stops it too.
   //
   // Start-up: TakeStartingData, ApplySliders, both axis labellings and the
   // plot frames, then the first paint of the window, which erases whatever

@@ -1,12 +1,18 @@
 #include "fitting/CorrelationMap.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <optional>
+#include <vector>
 
 #include "fitting/ColorBands.h"
 #include "fitting/Correlator.h"
 #include "fitting/FittingConstants.h"
 #include "fitting/MapTables.h"
+#include "fitting/ParallelChunks.h"
 #include "fitting/StepLimits.h"
 #include "model/HandyMode.h"
 #include "numeric/Faults.h"
@@ -79,6 +85,214 @@ int AnglesInUse(const Model& m) {
       "resolution.");
 }
 
+// Cells computed between two progress reports, and handed to a thread at a
+// time. A cell costs two det_g evaluations per angle in use, about 30 us with
+// the default data.
+constexpr std::size_t kCellsPerReport = 1024;
+constexpr std::size_t kCellsPerChunk = 16;
+
+struct Cell {
+  TFloat x = 0;
+  TFloat y = 0;
+};
+
+// Everything a pair map reads before its first cell; nothing can change it
+// while the cells are computed.
+struct MapSweep {
+  const MapConstant& xc;
+  const MapConstant& yc;
+  PlotScale scale;
+  int cellSize = 0;  // pixels
+  TFloat xMin = 0;
+  TFloat firstRow = 0;
+  TFloat step = 0;         // s, GPa on both axes
+  TFloat columnBound = 0;  // columns while x < this
+  TFloat rowBound = 0;     // rows while y < this
+  CorrelatorInputs inputs;
+  std::int64_t plannedCells = 0;
+};
+
+// The swept constants of one cell, with the c44 they imply.
+void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
+  m.*sweep.xc.modified = cell.x;
+  m.*sweep.yc.modified = cell.y;
+  DeriveC44(m, sweep.xc, sweep.yc);
+}
+
+// A cell whose G lies in a band: c x c pixels from its mapped point.
+void PaintCell(Canvas& canvas, const MapSweep& sweep, Cell cell, TFloat g) {
+  if (const auto colour = BandColor(g)) {
+    canvas.setBrushColor(*colour);
+    std::int32_t px = 0;
+    std::int32_t py = 0;
+    toPixel(sweep.scale, cell.x, cell.y, px, py);
+    canvas.fillRect(px, py, px + sweep.cellSize, py + sweep.cellSize);
+  }
+}
+
+// The cells one after the other on the calling thread: each cell's constants
+// set in the model, its correlator evaluated and shown, the cell painted.
+void SweepInOrder(Workspace& ws, const MapSweep& sweep, const ProgressScope& progress) {
+  std::int64_t done = 0;
+  progress.report(done, sweep.plannedCells);
+  TFloat x = sweep.xMin;
+  while (x < sweep.columnBound) {
+    TFloat y = sweep.firstRow;
+    while (y < sweep.rowBound) {
+      SetCell(ws.model, sweep, {x, y});
+      evaluateGCorrelator(ws, sweep.inputs);
+      PaintCell(ws.canvas, sweep, {x, y}, ws.model.gCorrelator);
+      const TFloat nextY = y + sweep.step;
+      if (!(nextY > y)) RefuseMapStep();
+      y = nextY;
+      if (++done % static_cast<std::int64_t>(kCellsPerReport) == 0) progress.report(done, sweep.plannedCells);
+    }
+    const TFloat nextX = x + sweep.step;
+    if (!(nextX > x)) RefuseMapStep();
+    x = nextX;
+  }
+  // The same reports as SweepInParallel, which reports after every batch.
+  if (done % static_cast<std::int64_t>(kCellsPerReport) != 0) progress.report(done, sweep.plannedCells);
+}
+
+// The cells of SweepInOrder, one at a time in the same order and with the same
+// sums, without evaluating them: columns, and rows within each column.
+class CellWalk {
+ public:
+  explicit CellWalk(const MapSweep& sweep) : sweep_(sweep), x_(sweep.xMin) {}
+
+  // The next cell, or false once the walk ended.
+  bool next(Cell& cell) {
+    while (!ended_) {
+      if (!inColumn_) {
+        if (!(x_ < sweep_.columnBound)) {
+          ended_ = true;
+          break;
+        }
+        y_ = sweep_.firstRow;
+        inColumn_ = true;
+      }
+      if (y_ < sweep_.rowBound) {
+        cell = {x_, y_};
+        const TFloat nextY = y_ + sweep_.step;
+        if (nextY > y_) {
+          y_ = nextY;
+        } else {
+          ended_ = refused_ = true;
+        }
+        return true;
+      }
+      inColumn_ = false;
+      const TFloat nextX = x_ + sweep_.step;
+      if (nextX > x_) {
+        x_ = nextX;
+      } else {
+        ended_ = refused_ = true;
+      }
+    }
+    return false;
+  }
+
+  // The walk ended on a step the sums could not advance: the map is refused
+  // after the last cell it gave.
+  bool refused() const { return refused_; }
+
+ private:
+  const MapSweep& sweep_;
+  TFloat x_;
+  TFloat y_ = 0;
+  bool inColumn_ = false;
+  bool ended_ = false;
+  bool refused_ = false;
+};
+
+// A worker's own model and boundary matrix.
+struct Lane {
+  Model model;
+  TMacierzeZespol matrix;
+};
+
+// Cells after a faulted one may be left undone: they are never painted.
+struct CellValue {
+  TFloat g = 0;
+  std::exception_ptr fault;
+};
+
+// The cells of SweepInOrder with the correlators computed on `threads`
+// threads, a batch at a time, each worker on a model of its own; the calling
+// thread then paints the batch in order. A cell's G depends only on its
+// constants, so the pixels are those of SweepInOrder. Whenever the sweep ends
+// (done, refused, cancelled, or a fault at some cell or its painting) the
+// model and MaskEdit41 are brought to where SweepInOrder leaves them by
+// evaluating the last cell it would have reached on the workspace itself; a
+// cell that faulted in a worker faults there again, raising the same fault.
+void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& progress, int threads) {
+  std::vector<Lane> lanes(static_cast<std::size_t>(threads), Lane{ws.model, {}});
+  for (Lane& lane : lanes) ResizeMatrix(lane.matrix, 6, 6);
+
+  std::optional<Cell> reached;  // the last cell whose correlator the order has reached
+  bool settled = false;
+  const auto settle = [&] {
+    settled = true;
+    if (!reached) return;
+    SetCell(ws.model, sweep, *reached);
+    evaluateGCorrelator(ws, sweep.inputs);
+  };
+
+  CellWalk walk(sweep);
+  std::vector<Cell> batch;
+  std::vector<CellValue> values;
+  std::int64_t done = 0;
+  try {
+    progress.report(done, sweep.plannedCells);
+    for (;;) {
+      batch.clear();
+      Cell cell;
+      while (batch.size() < kCellsPerReport && walk.next(cell)) batch.push_back(cell);
+      if (batch.empty()) break;
+
+      values.assign(batch.size(), CellValue{});
+      // Cells past a fault are never painted: skip them.
+      std::atomic<std::size_t> firstFault{batch.size()};
+      RunChunks(threads, batch.size(), kCellsPerChunk, [&](int worker, std::size_t begin, std::size_t end) {
+        Lane& lane = lanes[static_cast<std::size_t>(worker)];
+        for (std::size_t i = begin; i < end && i < firstFault.load(std::memory_order_relaxed); ++i) {
+          SetCell(lane.model, sweep, batch[i]);
+          try {
+            ComputeGCorrelator(lane.model, lane.matrix, sweep.inputs);
+            values[i].g = lane.model.gCorrelator;
+          } catch (...) {
+            values[i].fault = std::current_exception();
+            std::size_t known = firstFault.load(std::memory_order_relaxed);
+            while (i < known && !firstFault.compare_exchange_weak(known, i, std::memory_order_relaxed)) {
+            }
+            return;
+          }
+        }
+      });
+
+      for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (values[i].fault) {
+          // The same fault again, raised where the order meets it.
+          settle();
+          SetCell(ws.model, sweep, batch[i]);
+          evaluateGCorrelator(ws, sweep.inputs);
+          std::rethrow_exception(values[i].fault);
+        }
+        reached = batch[i];
+        PaintCell(ws.canvas, sweep, batch[i], values[i].g);
+      }
+      done += static_cast<std::int64_t>(batch.size());
+      progress.report(done, sweep.plannedCells);
+    }
+    if (walk.refused()) RefuseMapStep();
+  } catch (...) {
+    if (!settled) settle();
+    throw;
+  }
+  settle();
+}
+
 // Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
 // constants hold each cell's values.
 void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
@@ -99,14 +313,14 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
   const TFloat s = xRange / steps;
   const PlotScale scale = MakePlotScale(kMapLeft, kMapTop, kMapSize, kMapSize, xMin, yMin, xRange, yRange);
 
-  const auto columnBound = [&] { return xMax - pair.columnBoundSteps * s; };
-  const auto rowBound = [&] { return pair.rowBoundPlusStep ? yMax + s : yMax; };
+  const TFloat columnBound = xMax - pair.columnBoundSteps * s;
+  const TFloat rowBound = pair.rowBoundPlusStep ? yMax + s : yMax;
   const TFloat firstRow = yMin + pair.firstRowSteps * s;
 
   // A range far wider than the x step (or not finite) would take hours or
   // never end: refuse it before the first cell.
-  const TFloat columns = PlannedSteps(xMin, columnBound(), s);
-  const TFloat rows = PlannedSteps(firstRow, rowBound(), s);
+  const TFloat columns = PlannedSteps(xMin, columnBound, s);
+  const TFloat rows = PlannedSteps(firstRow, rowBound, s);
   const TFloat cells = columns == 0 ? 0 : columns * rows;
   const TFloat evaluations = cells * 2 * AnglesInUse(m);
   if (!(cells <= kMaxDetGEvaluations) || !(evaluations <= kMaxDetGEvaluations)) {
@@ -115,28 +329,14 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                            " det_g evaluations; the y range is too wide for the x step.");
   }
 
-  TFloat x = xMin;
-  while (x < columnBound()) {
-    TFloat y = firstRow;
-    while (y < rowBound()) {
-      m.*xc.modified = x;
-      m.*yc.modified = y;
-      DeriveC44(m, xc, yc);
-      evaluateGCorrelator(ws);
-      if (const auto colour = BandColor(m.gCorrelator)) {
-        ws.canvas.setBrushColor(*colour);
-        std::int32_t px = 0;
-        std::int32_t py = 0;
-        toPixel(scale, x, y, px, py);
-        ws.canvas.fillRect(px, py, px + cell, py + cell);
-      }
-      const TFloat nextY = y + s;
-      if (!(nextY > y)) RefuseMapStep();
-      y = nextY;
-    }
-    const TFloat nextX = x + s;
-    if (!(nextX > x)) RefuseMapStep();
-    x = nextX;
+  const MapSweep sweep{xc,       yc,          scale,    cell, xMin, firstRow, s, columnBound,
+                       rowBound, ReadCorrelatorInputs(form), static_cast<std::int64_t>(cells)};
+  const ProgressScope progress(ws.run, "Cij correlations");
+  const int threads = EffectiveThreads(ws.run);
+  if (threads == 1) {
+    SweepInOrder(ws, sweep, progress);
+  } else {
+    SweepInParallel(ws, sweep, progress, threads);
   }
 }
 

@@ -1,10 +1,13 @@
 #include "fitting/DispersionCurves.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fitting/FittingConstants.h"
+#include "fitting/ParallelChunks.h"
 #include "fitting/StepLimits.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
@@ -40,8 +43,9 @@ VelocityWindow ReadVelocityWindow(const Form& form) {
 }
 
 // Before anything is drawn: a step that cannot end its loop, or a run that
-// would take far longer than anyone waits for, is refused.
-void RefuseEndlessRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep) {
+// would take far longer than anyone waits for, is refused. Returns the
+// planned number of velocity steps.
+TFloat RefuseEndlessRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep) {
   if (!(thetaStep > 0)) {
     throw OperationRefused("Dispersion curves: theta_step must be greater than 0.");
   }
@@ -58,7 +62,227 @@ void RefuseEndlessRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep)
         FormatSignificant(static_cast<double>(kMaxDetGEvaluations), DigitsPrecise) +
         " det_g evaluations; choose a larger v_step or theta_step or a narrower velocity range.");
   }
+  return angles * velocities;
 }
+
+// Velocity steps between two progress reports, and det_g evaluations computed
+// ahead at a time (a few milliseconds of work) and handed to a thread at a time.
+constexpr std::int64_t kStepsPerReport = 512;
+constexpr std::size_t kEvaluationsAhead = 6144;
+constexpr std::size_t kEvaluationsPerChunk = 64;
+
+// Everything a run reads before its first evaluation.
+struct CurveRun {
+  TFloat vLow = 0, vHigh = 0, vStep = 0;  // m/s
+  TFloat zeroSens = 0;                    // m/s
+  TFloat bulkSeparation = 0;              // m/s
+  TFloat thetaStep = 0;                   // rad
+  TFloat xLow = 0, xHigh = 0;             // 100 * qd bounds of the plot
+  PlotScale scale;
+  std::int64_t plannedSteps = 0;
+};
+
+// |det_g| evaluated right here, on the workspace: the plain sequential run.
+class DirectModuli {
+ public:
+  DirectModuli(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs)
+      : model_(model), matrix_(matrix), inputs_(inputs) {}
+  TFloat at(TFloat v, TFloat q) { return Modulus(EvaluateDetG(model_, matrix_, inputs_, v, q)); }
+
+ private:
+  Model& model_;
+  TMacierzeZespol& matrix_;
+  const DetGInputs& inputs_;
+};
+
+// The minima along v for every angle, and a dot after every velocity step.
+// `moduli.at(v, q)` is asked for |det_g| in the order of the sequential run.
+template <typename Moduli>
+void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const ProgressScope& progress) {
+  Model& m = ws.model;
+  std::int64_t steps = 0;
+  progress.report(steps, run.plannedSteps);
+  for (TFloat theta = kThetaFirst; theta < kThetaBound; theta = theta + run.thetaStep) {
+    const TFloat q = CheckedDivide(kFourPi * std::sin(theta), m.lambdaM);
+    TFloat v = run.vLow;
+    while (v < run.vHigh) {
+      const TFloat va = v;
+      const TFloat da = moduli.at(va, q);
+      v = v + run.zeroSens;
+      const TFloat vb = v;
+      const TFloat db = moduli.at(vb, q);
+      v = v + run.zeroSens;
+      const TFloat vc = v;
+      const TFloat dc = moduli.at(vc, q);
+      v = v - 2 * run.zeroSens;
+
+      const TFloat s1 = CheckedDivide(db - da, vb - va);
+      const TFloat s2 = CheckedDivide(dc - db, vc - vb);
+      // Falling slope before vb and rising after it: |det_g| has a minimum at vb.
+      if (s1 * s2 < 0 && s2 - s1 > 0) m.lastMinimumVelocity = vb;
+
+      v = v + run.vStep;
+      // A zero_sens so large that the round trip va -> va + 2 zs -> va loses
+      // va would bring v back to where it was, for ever.
+      if (v <= va) {
+        throw OperationRefused(
+            "Dispersion curves: the velocity does not advance; zero_sens. is too large for v_step.");
+      }
+
+      const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(theta) * kHundred, m.lambdaNm);
+      std::int32_t px = 0;
+      std::int32_t py = 0;
+      toPixel(run.scale, x, m.lastMinimumVelocity, px, py);
+
+      const TFloat vMin = m.lastMinimumVelocity;
+      // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
+      if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
+          std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
+          std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
+          std::fabs(vMin - m.vTLayer) > run.bulkSeparation &&
+          std::fabs(vMin - m.vLLayer) > run.bulkSeparation && x < run.xHigh) {
+        ws.canvas.moveTo(px, py);
+        ws.canvas.fillRect(px, py, px + 2, py + 2);
+      }
+      if (++steps % kStepsPerReport == 0) progress.report(steps, run.plannedSteps);
+    }
+  }
+}
+
+// One point at which the run evaluates det_g.
+struct Point {
+  TFloat v = 0;
+  TFloat q = 0;
+};
+
+bool SamePoint(const Point& p, TFloat v, TFloat q) {
+  return p.v == v && p.q == q && std::signbit(p.v) == std::signbit(v) && std::signbit(p.q) == std::signbit(q);
+}
+
+// The points TraceCurves evaluates, in its order, without evaluating them:
+// the same angle sums, wave vectors and velocity sums, three points a step.
+class PointWalk {
+ public:
+  PointWalk(const CurveRun& run, TFloat lambdaM) : run_(run), lambdaM_(lambdaM) {}
+
+  // The three points of the next velocity step, or false once the run would
+  // end (or stop at a fault or refusal, which TraceCurves meets itself).
+  bool next(Point step[3]) {
+    while (!ended_) {
+      if (!inAngle_) {
+        if (!(theta_ < kThetaBound) || lambdaM_ == 0) {
+          ended_ = true;
+          break;
+        }
+        q_ = kFourPi * std::sin(theta_) / lambdaM_;
+        v_ = run_.vLow;
+        inAngle_ = true;
+      }
+      if (v_ < run_.vHigh) {
+        const TFloat va = v_;
+        step[0] = {v_, q_};
+        v_ = v_ + run_.zeroSens;
+        step[1] = {v_, q_};
+        v_ = v_ + run_.zeroSens;
+        step[2] = {v_, q_};
+        v_ = v_ - 2 * run_.zeroSens;
+        v_ = v_ + run_.vStep;
+        if (v_ <= va) ended_ = true;
+        return true;
+      }
+      inAngle_ = false;
+      theta_ = theta_ + run_.thetaStep;
+    }
+    return false;
+  }
+
+ private:
+  const CurveRun& run_;
+  TFloat lambdaM_;
+  TFloat theta_ = kThetaFirst;
+  TFloat q_ = 0;
+  TFloat v_ = 0;
+  bool inAngle_ = false;
+  bool ended_ = false;
+};
+
+// A worker's own model and boundary matrix.
+struct Lane {
+  Model model;
+  TMacierzeZespol matrix;
+};
+
+// |det_g| computed ahead on `threads` threads: the next points of the walk, a
+// batch at a time, each worker on a copy of the model (the constants do not
+// change during a run). det_g depends only on the point and the constants, so
+// the values are those DirectModuli would give. A point the walk did not
+// foresee is evaluated on the workspace instead.
+class PrefetchedModuli {
+ public:
+  PrefetchedModuli(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs, const CurveRun& run,
+                   int threads)
+      : model_(model),
+        matrix_(matrix),
+        inputs_(inputs),
+        walk_(run, model.lambdaM),
+        threads_(threads),
+        lanes_(static_cast<std::size_t>(threads), Lane{model, {}}) {
+    for (Lane& lane : lanes_) ResizeMatrix(lane.matrix, 6, 6);
+  }
+
+  TFloat at(TFloat v, TFloat q) {
+    if (next_ == points_.size()) computeAhead();
+    asked_ = true;
+    last_ = {v, q};
+    if (next_ < points_.size() && SamePoint(points_[next_], v, q)) {
+      lastFromAhead_ = true;
+      return moduli_[next_++];
+    }
+    // Off the walk: nothing computed ahead can be trusted any more.
+    next_ = points_.size();
+    walkValid_ = false;
+    lastFromAhead_ = false;
+    return Modulus(EvaluateDetG(model_, matrix_, inputs_, v, q));
+  }
+
+  // The det_g fields of the workspace's model as after the last evaluation
+  // the run asked for, as if it had been made there.
+  void settle() {
+    if (asked_ && lastFromAhead_) EvaluateDetG(model_, matrix_, inputs_, last_.v, last_.q);
+    lastFromAhead_ = false;
+  }
+
+ private:
+  void computeAhead() {
+    points_.clear();
+    next_ = 0;
+    Point step[3];
+    while (walkValid_ && points_.size() < kEvaluationsAhead && walk_.next(step)) {
+      points_.insert(points_.end(), step, step + 3);
+    }
+    moduli_.resize(points_.size());
+    RunChunks(threads_, points_.size(), kEvaluationsPerChunk, [this](int worker, std::size_t begin, std::size_t end) {
+      Lane& lane = lanes_[static_cast<std::size_t>(worker)];
+      for (std::size_t i = begin; i < end; ++i) {
+        moduli_[i] = Modulus(EvaluateDetG(lane.model, lane.matrix, inputs_, points_[i].v, points_[i].q));
+      }
+    });
+  }
+
+  Model& model_;
+  TMacierzeZespol& matrix_;
+  const DetGInputs& inputs_;
+  PointWalk walk_;
+  bool walkValid_ = true;
+  int threads_;
+  std::vector<Lane> lanes_;
+  std::vector<Point> points_;
+  std::vector<TFloat> moduli_;
+  std::size_t next_ = 0;
+  bool asked_ = false;
+  bool lastFromAhead_ = false;
+  Point last_;
+};
 
 }  // namespace
 
@@ -82,67 +306,41 @@ void drawDispersionCurves(Workspace& ws) {
   m.dispVMin = plotWindow.low;
   m.dispVMax = plotWindow.high;
   m.dispVRange = m.dispVMax - m.dispVMin;
-  const PlotScale scale =
-      MakePlotScale(kLeft, kTop, kWidth, kHeight, m.dispXMin, m.dispVMin, m.dispXRange, m.dispVRange);
 
-  const TFloat zeroSens = form.number(ControlId::Edit182);
-  const TFloat bulkSeparation = form.number(ControlId::Edit183) * form.number(ControlId::Edit179);
-  const TFloat thetaStep = form.number(ControlId::Edit188) * kOneOver180 * kPiOfAngleStep;
+  CurveRun run;
+  run.scale = MakePlotScale(kLeft, kTop, kWidth, kHeight, m.dispXMin, m.dispVMin, m.dispXRange, m.dispVRange);
+  run.vLow = vLow;
+  run.vHigh = vHigh;
+  run.vStep = vStep;
+  run.zeroSens = form.number(ControlId::Edit182);
+  run.bulkSeparation = form.number(ControlId::Edit183) * form.number(ControlId::Edit179);
+  run.thetaStep = form.number(ControlId::Edit188) * kOneOver180 * kPiOfAngleStep;
+  // The plot's qd bounds as the dots are tested against them.
+  run.xLow = kHundred * form.number(ControlId::Edit167);
+  run.xHigh = kHundred * form.number(ControlId::Edit170);
 
   m.lambdaM = form.number(ControlId::Edit4) * kNanometre;
-  RefuseEndlessRun(vLow, vHigh, vStep, thetaStep);
+  run.plannedSteps = static_cast<std::int64_t>(RefuseEndlessRun(vLow, vHigh, vStep, run.thetaStep));
 
   ws.canvas.setPenColor(clRed);
   ws.canvas.setBrushColor(clRed);
 
   const DetGInputs inputs = ReadDetGInputs(form);
-  const auto modulusAt = [&](TFloat v, TFloat q) {
-    return Modulus(EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q));
-  };
-
-  for (TFloat theta = kThetaFirst; theta < kThetaBound; theta = theta + thetaStep) {
-    const TFloat q = CheckedDivide(kFourPi * std::sin(theta), m.lambdaM);
-    TFloat v = vLow;
-    while (v < vHigh) {
-      const TFloat va = v;
-      const TFloat da = modulusAt(va, q);
-      v = v + zeroSens;
-      const TFloat vb = v;
-      const TFloat db = modulusAt(vb, q);
-      v = v + zeroSens;
-      const TFloat vc = v;
-      const TFloat dc = modulusAt(vc, q);
-      v = v - 2 * zeroSens;
-
-      const TFloat s1 = CheckedDivide(db - da, vb - va);
-      const TFloat s2 = CheckedDivide(dc - db, vc - vb);
-      // Falling slope before vb and rising after it: |det_g| has a minimum at vb.
-      if (s1 * s2 < 0 && s2 - s1 > 0) m.lastMinimumVelocity = vb;
-
-      v = v + vStep;
-      // A zero_sens so large that the round trip va -> va + 2 zs -> va loses
-      // va would bring v back to where it was, for ever.
-      if (v <= va) {
-        throw OperationRefused(
-            "Dispersion curves: the velocity does not advance; zero_sens. is too large for v_step.");
-      }
-
-      const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(theta) * kHundred, m.lambdaNm);
-      std::int32_t px = 0;
-      std::int32_t py = 0;
-      toPixel(scale, x, m.lastMinimumVelocity, px, py);
-
-      const TFloat vMin = m.lastMinimumVelocity;
-      // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
-      if (vLow < vMin && vMin < vHigh && kHundred * form.number(ControlId::Edit167) < x &&
-          std::fabs(vMin - m.vTSubstrate) > bulkSeparation &&
-          std::fabs(vMin - m.vLSubstrate) > bulkSeparation && std::fabs(vMin - m.vTLayer) > bulkSeparation &&
-          std::fabs(vMin - m.vLLayer) > bulkSeparation && x < kHundred * form.number(ControlId::Edit170)) {
-        ws.canvas.moveTo(px, py);
-        ws.canvas.fillRect(px, py, px + 2, py + 2);
-      }
-    }
+  const ProgressScope progress(ws.run, "Dispersion curves");
+  const int threads = EffectiveThreads(ws.run);
+  if (threads == 1) {
+    DirectModuli moduli(m, ws.boundaryMatrix, inputs);
+    TraceCurves(ws, run, moduli, progress);
+    return;
   }
+  PrefetchedModuli moduli(m, ws.boundaryMatrix, inputs, run, threads);
+  try {
+    TraceCurves(ws, run, moduli, progress);
+  } catch (...) {
+    moduli.settle();
+    throw;
+  }
+  moduli.settle();
 }
 
 }  // namespace bls

@@ -1,9 +1,11 @@
-// Everything an operation works on: the controls, the model state, the canvas
-// and the boundary matrix that every det_g evaluation reuses.
+// Everything an operation works on: the controls, the model state, the canvas,
+// the boundary matrix that every det_g evaluation reuses, and how long
+// operations report progress and use threads.
 #pragma once
 
 #include "form/Form.h"
 #include "model/Model.h"
+#include "model/Progress.h"
 #include "numeric/Macierze.h"
 #include "plotting/Canvas.h"
 
@@ -14,6 +16,7 @@ struct Workspace {
   Model model;
   Canvas canvas;
   TMacierzeZespol boundaryMatrix;
+  RunControl run;
 };
 
 }  // namespace bls

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "dispersion/MeasuredPoint.h"
@@ -17,6 +18,8 @@ namespace {
 
 // A scan longer than this would block the window for many minutes.
 constexpr TFloat kMaxScanSamples = 1e7L;
+// Samples between two progress reports: a default scan has 150.
+constexpr std::int64_t kSamplesPerReport = 4096;
 
 // The grid is v_min, v_min + v_step, ... by repeated addition while below
 // v_max. Refuses a step with which that loop would never end or would run for
@@ -64,6 +67,11 @@ void scanDetG(Workspace& ws) {
   const TFloat lambdaM = form.number(ControlId::Edit4) * static_cast<TFloat>(1e-9);
   const DetGInputs inputs = ReadDetGInputs(form);
 
+  // Only a scan with a tiny step runs long enough for the reports to matter.
+  const ProgressScope progress(ws.run, "det_g scan");
+  const auto planned = static_cast<std::int64_t>(vMin < vMax ? std::ceil((vMax - vMin) / vStep) : 0);
+  std::int64_t samples = 0;
+
   m.phaseVelocity = m.scanVMin;
   while (m.phaseVelocity < m.scanVMax) {
     const TFloat v = m.phaseVelocity;
@@ -75,6 +83,7 @@ void scanDetG(Workspace& ws) {
     file.writeRecord(v, Modulus(d));
     curve.addSample(v, d);
     m.phaseVelocity = v + m.scanVStep;
+    if (++samples % kSamplesPerReport == 0) progress.report(samples, planned);
   }
 
   drawMeasuredPoints(ws);

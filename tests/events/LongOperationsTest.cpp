@@ -1,0 +1,91 @@
+// Long operations inside events: they report to the monitor the window sets,
+// and a cancel stops the rest of the event like a fault, without a report.
+#include "EventsFixture.h"
+#include "fitting/recording_monitor.h"
+
+namespace bls::test {
+namespace {
+
+using bls::testing::RecordingMonitor;
+
+int PixelsOfColour(const std::vector<Rgb>& pixels, Rgb colour) {
+  int count = 0;
+  for (const Rgb pixel : pixels) count += pixel == colour ? 1 : 0;
+  return count;
+}
+
+// The map's closing frame runs down x = 759 along the map area's left edge.
+constexpr int kFrameColumn = 759;
+
+TEST_F(EventsTest, ACancelledMapStopsItsEventWithoutAReportAndShowsTheRestoredCorrelator) {
+  events.Button7Click();  // "det_g": the correlator of the constants as they stand
+  const std::string shown = form().text(ControlId::MaskEdit41);
+  const Model before = model();
+
+  for (const int cancelAt : {0, 1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "cancel at report " << cancelAt);
+    RecordingMonitor monitor(cancelAt);
+    events.setProgressMonitor(&monitor);
+    form().setItemIndex(ControlId::RadioGroup5, 2);  // "M": reports at 0, 1024, 2048, ...
+    RefreshWindow(events.workspace().canvas);
+    takeRuns();
+    events.Button6Click();
+    events.setProgressMonitor(nullptr);
+
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"Button6Click", 1}}));
+    EXPECT_EQ(monitor.titles, (std::vector<std::string>{"det_g scan", "Cij correlations"}));
+    EXPECT_EQ(monitor.ends, 2);
+    const bool cancelled = cancelAt > 0;
+    // The grid and the frame come after the cells: a cancel never reaches them.
+    EXPECT_EQ(canvas().pixel(kFrameColumn, 150) == clBlack, !cancelled);
+    EXPECT_EQ(form().text(ControlId::MaskEdit41), shown);
+    EXPECT_EQ(model().c11SubMod, before.c11SubMod);
+    EXPECT_EQ(model().c12SubMod, before.c12SubMod);
+    EXPECT_EQ(model().c44SubMod, before.c44SubMod);
+    EXPECT_EQ(model().gCorrelator, before.gCorrelator);
+  }
+}
+
+TEST_F(EventsTest, ACancelledCoupledDispersionRunStopsTheSliderEvent) {
+  form().setChecked(ControlId::CheckBox21, true);  // a dispersion run per move
+  form().setChecked(ControlId::CheckBox25, true);  // then the bulk lines (the layer's vT in blue)
+  int position = 0;
+  for (const int cancelAt : {0, 1, 3}) {
+    SCOPED_TRACE(::testing::Message() << "cancel at report " << cancelAt);
+    RecordingMonitor monitor(cancelAt);
+    events.setProgressMonitor(&monitor);
+    position += 40;
+    events.setPosition(ControlId::ScrollBar5, position);
+    events.setProgressMonitor(nullptr);
+
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(monitor.titles, (std::vector<std::string>{"det_g scan", "det_g scan", "Dispersion curves"}));
+    const bool cancelled = cancelAt > 0;
+    if (cancelled) {
+      EXPECT_EQ(static_cast<int>(monitor.reports.size()), cancelAt);
+    }
+    // The correlator ran before the curves; the bulk lines come after them.
+    EXPECT_FALSE(form().text(ControlId::MaskEdit41).empty());
+    EXPECT_EQ(PixelsOfColour(area(kDispersionArea), clBlue) > 0, !cancelled);
+  }
+}
+
+TEST_F(EventsTest, ACancelInANestedSliderEventStopsTheOuterEvent) {
+  events.setPosition(ControlId::ScrollBar5, 200);
+  events.setPosition(ControlId::ScrollBar9, 100);
+  form().setChecked(ControlId::CheckBox21, true);
+  RecordingMonitor monitor(1);
+  events.setProgressMonitor(&monitor);
+  takeRuns();
+  events.click(ControlId::Button5);
+  EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"Button5Click", 1}, {"ScrollBar5Change", 2}}));
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(events.depth(), 0);
+  // "Take starting data" never reached the second slider.
+  EXPECT_EQ(form().position(ControlId::ScrollBar5), 0);
+  EXPECT_EQ(form().position(ControlId::ScrollBar9), 100);
+}
+
+}  // namespace
+}  // namespace bls::test
