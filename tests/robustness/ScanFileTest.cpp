@@ -1,0 +1,176 @@
+// A scan file that cannot be written changes nothing else: the curve, the
+// det_g read-out and the model come out as with a writable file, nothing is
+// written anywhere else and nothing is reported.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "events/FormEvents.h"
+#include "fitting/fitting_fixture.h"
+#include "numeric/RecordingSink.h"
+
+namespace bls::robustness {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory that becomes the working directory for the test, and the
+// old working directory back afterwards, whatever the test did to either.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "bls-scanfile-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    fs::current_path(path_);
+  }
+  ~WorkingDirectory() {
+    fs::current_path(previous_);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(path_);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+// Every entry below `dir`, with the size of each regular file.
+std::set<std::string> Listing(const fs::path& dir) {
+  std::set<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    std::string line = fs::relative(entry.path(), dir).string();
+    if (entry.is_symlink()) {
+      line += " -> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      line += " " + std::to_string(entry.file_size());
+    } else if (entry.is_directory()) {
+      line += "/";
+    }
+    entries.insert(line);
+  }
+  return entries;
+}
+
+struct Outcome {
+  std::vector<Rgb> pixels;
+  std::string detGText;  // MaskEdit48
+  Model model;
+  std::vector<std::string> faults;
+  std::vector<std::string> libraryMessages;
+  std::string standardError;
+};
+
+// Enter (two scans), then "Abs", then "det_g": every kind of scan the window
+// runs, in the working directory as it stands.
+Outcome RunScans() {
+  testing::RecordingSink sink;
+  Outcome out;
+  ::testing::internal::CaptureStderr();
+  {
+    FormEvents events;
+    events.setFaultReporter([&out](const std::string& text) { out.faults.push_back(text); });
+    events.FormKeyPress(13);
+    events.selectItem(ControlId::RadioGroup4, 1);
+    events.Button7Click();
+    out.pixels = events.workspace().canvas.pixels();
+    out.detGText = events.workspace().form.text(ControlId::MaskEdit48);
+    out.model = events.workspace().model;
+  }
+  out.standardError = ::testing::internal::GetCapturedStderr();
+  for (const auto& shown : sink.shown) out.libraryMessages.push_back(shown.text);
+  return out;
+}
+
+class ScanFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    WorkingDirectory dir;
+    writable_ = new Outcome(RunScans());
+    std::ifstream file("test.txt", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    lines_ = 0;
+    for (const char c : content) lines_ += c == '\n' ? 1 : 0;
+  }
+  static void TearDownTestSuite() {
+    delete writable_;
+    writable_ = nullptr;
+  }
+
+  // The scans in `dir`, prepared by `prepare`, against the writable run.
+  static void ExpectSameAsWritable(const WorkingDirectory& dir) {
+    const std::set<std::string> before = Listing(dir.path());
+    const Outcome out = RunScans();
+    EXPECT_EQ(Listing(dir.path()), before) << "the scan wrote where it should not";
+    EXPECT_TRUE(out.pixels == writable_->pixels) << "the curve differs from the one with a writable file";
+    EXPECT_EQ(out.detGText, writable_->detGText);
+    testing::ExpectSameModel(out.model, writable_->model);
+    EXPECT_TRUE(out.faults.empty()) << out.faults.front();
+    EXPECT_TRUE(out.libraryMessages.empty());
+    EXPECT_EQ(out.standardError, "");
+  }
+
+  static Outcome* writable_;
+  static int lines_;
+};
+
+Outcome* ScanFile::writable_ = nullptr;
+int ScanFile::lines_ = 0;
+
+TEST_F(ScanFile, AWritableDirectoryGetsTheLastScan) {
+  // The reference the other cases compare with: the last scan, 150 lines.
+  EXPECT_EQ(lines_, 150);
+  EXPECT_TRUE(writable_->faults.empty());
+  EXPECT_NE(writable_->detGText, "");
+}
+
+TEST_F(ScanFile, ADirectoryNamedLikeTheFileIsLeftAlone) {
+  WorkingDirectory dir;
+  fs::create_directory("test.txt");
+  ExpectSameAsWritable(dir);
+  EXPECT_TRUE(fs::is_empty("test.txt"));
+}
+
+TEST_F(ScanFile, AReadOnlyWorkingDirectoryGetsNoFile) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "running as root, which writes into read-only directories; "
+                    "the dangling-link case covers a file that cannot be opened";
+  }
+  WorkingDirectory dir;
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectSameAsWritable(dir);
+  EXPECT_FALSE(fs::exists("test.txt"));
+}
+
+// A link into a directory that does not exist: the file cannot be created,
+// whoever runs the tool.
+TEST_F(ScanFile, ALinkToANonexistentDirectoryGetsNoFile) {
+  WorkingDirectory dir;
+  fs::create_symlink("missing/test.txt", "test.txt");
+  ExpectSameAsWritable(dir);
+  EXPECT_FALSE(fs::exists("missing"));
+}
+
+// A file that opens but refuses every write: the failed writes and the failed
+// close are ignored like the failed open.
+TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  WorkingDirectory dir;
+  fs::create_symlink("/dev/full", "test.txt");
+  ExpectSameAsWritable(dir);
+}
+
+}  // namespace
+}  // namespace bls::robustness
