@@ -28,7 +28,14 @@ FormBinding::FormBinding(FormEvents& events, const ControlWidgets& widgets, std:
 }
 
 void FormBinding::run(const std::function<void()>& event) {
-  if (syncing_) return;
+  // One event at a time: while a long operation's dialog lets the window
+  // repaint, input that still reaches a control is dropped.
+  if (syncing_ || running_) return;
+  running_ = true;
+  struct Done {
+    bool& running;
+    ~Done() { running = false; }
+  } done{running_};
   try {
     event();
   } catch (const std::exception& error) {

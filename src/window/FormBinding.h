@@ -29,6 +29,8 @@ class FormBinding {
   // True while widgets are being set from the Form: their signals are
   // blocked, and this guards what blocking cannot reach.
   bool syncing_ = false;
+  // True while an event runs.
+  bool running_ = false;
 };
 
 }  // namespace bls

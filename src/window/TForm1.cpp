@@ -8,6 +8,7 @@
 #include "window/KeyPreview.h"
 #include "window/KomunikatBorlandC.h"
 #include "window/Look.h"
+#include "window/ProgressDialog.h"
 
 namespace bls {
 
@@ -50,6 +51,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     view_->refreshIfChanged();
     ShowModalMessage(QMessageBox::Critical, QString::fromLatin1(kFaultCaption), QString::fromStdString(text));
   });
+  // While a long operation runs, its reports show what it drew so far.
+  progress_ = std::make_unique<ProgressDialogMonitor>(this, [this] {
+    binding_->syncFromForm();
+    view_->refreshIfChanged();
+  });
+  events_.setProgressMonitor(progress_.get());
   events_.setCloseRequest([this] { close(); });
   qApp->installEventFilter(new KeyPreview(this, [this](int character) { return keyPressed(character); }));
 
@@ -58,7 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   binding_->syncFromForm();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { events_.setProgressMonitor(nullptr); }
 
 QWidget* TForm1::clientArea() const { return view_; }
 

@@ -15,6 +15,7 @@ namespace bls {
 
 class CanvasView;
 class FormBinding;
+class ProgressDialogMonitor;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -26,6 +27,8 @@ class TForm1 : public QMainWindow {
   // The client area: the canvas with every control on it.
   QWidget* clientArea() const;
   QWidget* control(ControlId id) const { return widgets_[id]; }
+  // The progress dialog of long operations.
+  ProgressDialogMonitor& progress() { return *progress_; }
 
  private:
   bool keyPressed(int character);
@@ -35,6 +38,7 @@ class TForm1 : public QMainWindow {
   CanvasView* view_ = nullptr;
   ControlWidgets widgets_;
   std::unique_ptr<FormBinding> binding_;
+  std::unique_ptr<ProgressDialogMonitor> progress_;
 };
 
 // "BLS phonons data simulator - single layer/substrate - pure sagittal motions

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -12,6 +13,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "numeric/Faults.h"
 #include "plotting/PlotFrames.h"
 #include "window/KomunikatBorlandC.h"
+#include "window/ProgressDialog.h"
 #include "window/RadioGroupBox.h"
 #include "window/TForm1.h"
 
@@ -303,6 +307,76 @@ class WindowTest : public QObject {
       QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, 30));
       QVERIFY2(slider->value() < before, name);
     }
+  }
+
+  // A long operation shows its progress dialog (at once here); its Cancel
+  // button or Esc stops the operation, which ends the event without a box.
+  // Esc goes to the dialog, not to the window's key preview.
+  void longOperationShowsProgressAndCancels_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void longOperationShowsProgressAndCancels() {
+    QFETCH(bool, escape);
+    Shown shown;
+    TForm1& w = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.progress().setShowDelay(std::chrono::milliseconds(0));
+    w.events().workspace().form.setItemIndex(ControlId::RadioGroup5, 1);  // "L": ten reports
+
+    bool dialogSeen = false;
+    bool modal = false;
+    QString labelsDuringMap;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QProgressDialog* dialog = w.progress().dialog();
+      if (dialog == nullptr || !dialog->isVisible() || dialogSeen) return;
+      dialogSeen = true;
+      modal = QApplication::activeModalWidget() == dialog;
+      // The window shows what the map wrote so far.
+      labelsDuringMap = Find<QLineEdit>(w, "Edit224")->text();
+      if (escape) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+      }
+    });
+    poll.start();
+    QTest::mouseClick(Find<QPushButton>(w, "Button6"), Qt::LeftButton);
+    poll.stop();
+
+    QVERIFY(dialogSeen);
+    QVERIFY(modal);
+    QCOMPARE(labelsDuringMap, QStringLiteral("298"));
+    QVERIFY(w.progress().dialog() == nullptr);
+    QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"Button6Click", 1}}));
+    QVERIFY(boxes_.empty());
+    // Stopped before the grid and the closing frame; the correlator shows the
+    // constants as the sliders set them, as "det_g" does.
+    QVERIFY((shown.client().pixel(759, 150) & 0xFFFFFFu) != clBlack);
+    const QString afterCancel = Find<QLineEdit>(w, "MaskEdit41")->text();
+    QVERIFY(!afterCancel.isEmpty());
+    QTest::mouseClick(Find<QPushButton>(w, "Button7"), Qt::LeftButton);
+    QCOMPARE(Find<QLineEdit>(w, "MaskEdit41")->text(), afterCancel);
+  }
+
+  // Operations that end before the delay show no dialog.
+  void noDialogBeforeTheDelay() {
+    Shown shown;
+    TForm1& w = shown.window;
+    w.progress().setShowDelay(std::chrono::hours(1));
+    bool dialogSeen = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] { dialogSeen |= w.findChild<QProgressDialog*>() != nullptr; });
+    poll.start();
+    QTest::mouseClick(Find<QPushButton>(w, "Button6"), Qt::LeftButton);
+    poll.stop();
+    QVERIFY(!dialogSeen);
+    QVERIFY(w.findChild<QProgressDialog*>() == nullptr);
+    QCOMPARE((shown.client().pixel(759, 150) & 0xFFFFFFu), clBlack);
   }
 
   void exitClosesTheWindow() {
