@@ -4,52 +4,142 @@
 
 #include "numeric/AlgeLin.h"
 
+// One evaluation runs for every scan step, measured point and map cell, so the
+// matrix is filled with as few 80-bit loads and stores as the formulas allow:
+// every input is read once, each column group is written in one pass, and each
+// partial wave is specialised on its branch so that the known zero part of
+// gamma (and of the phase factors below the bulk velocity) enters the complex
+// products as a constant. The products themselves are kept whole, zero
+// factors included: a product with a zero part still gives a signed zero, or
+// NaN against an infinity, and those reach the determinant's bits.
+#define BLS_INLINE inline __attribute__((always_inline))
+
 namespace bls {
 
 namespace {
 
-// Vertical wave-number ratio of one partial wave and its phase factors at the
-// free surface z = d. Above the wave's bulk velocity (x > 1) the wave
-// propagates vertically: gamma = beta real, E = exp(+-i beta q d). At or below
-// it the wave is evanescent: gamma = -i alpha, E = exp(-+alpha q d), both real.
-struct PartialWave {
-  TZespol gamma;
-  TZespol phaseMinus;  // exp(-i gamma q d)
-  TZespol phasePlus;   // exp(+i gamma q d)
-};
-
-PartialWave MakePartialWave(TFloat x, TFloat qd) {
-  PartialWave w;
-  if (1 - x < 0) {
-    const TFloat beta = std::sqrt(x - 1);
-    w.gamma = {beta, 0};
-    const TFloat phase = beta * qd;
-    w.phaseMinus = {std::cos(-phase), std::sin(-phase)};
-    w.phasePlus = {std::cos(phase), std::sin(phase)};
-  } else {
-    const TFloat alpha = std::sqrt(1 - x);
-    w.gamma = {0, -alpha};
-    const TFloat decay = alpha * qd;
-    w.phaseMinus = {std::exp(-decay), 0};
-    w.phasePlus = {std::exp(decay), 0};
-  }
-  return w;
-}
-
-// Substrate waves appear only at z = 0 and need no phase factor.
-TZespol SubstrateGamma(TFloat x) {
-  if (1 - x < 0) return {std::sqrt(x - 1), 0};
-  return {0, -std::sqrt(1 - x)};
-}
+BLS_INLINE TZespol Scale(TFloat s, TZespol z) { return {s * z.re, s * z.im}; }
+BLS_INLINE TZespol Real(TFloat r) { return {r, 0}; }
+BLS_INLINE TZespol Times(TZespol a, TZespol b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+BLS_INLINE TZespol Plus(TZespol a, TZespol b) { return {a.re + b.re, a.im + b.im}; }
+BLS_INLINE TZespol Minus(TZespol a, TZespol b) { return {a.re - b.re, a.im - b.im}; }
+constexpr TZespol kZero{0, 0};
+constexpr TZespol kOne{1, 0};
+constexpr TZespol kMinusOne{-1, 0};
 
 // rho v^2 / (c * 1e9): the squared ratio of v to a bulk velocity.
-TFloat VelocityRatio(TFloat v, TFloat rho, TFloat modulusGPa) {
-  return ((v * v) * rho) / (modulusGPa * kStressScale);
+BLS_INLINE TFloat VelocityRatio(TFloat v2, TFloat rho, TFloat modulusGPa) {
+  return (v2 * rho) / (modulusGPa * kStressScale);
 }
 
-TZespol Scale(TFloat s, TZespol z) { return {s * z.re, s * z.im}; }
-TZespol Real(TFloat r) { return {r, 0}; }
-const TZespol kOne{1, 0};
+// The row pointers of the 1-based matrix, read once.
+struct Rows {
+  explicit Rows(TMacierzeZespol& m)
+      : r1(m[1].data()), r2(m[2].data()), r3(m[3].data()), r4(m[4].data()), r5(m[5].data()), r6(m[6].data()) {}
+  TZespol *r1, *r2, *r3, *r4, *r5, *r6;
+};
+
+// What the layer columns need besides the wave itself.
+struct LayerTerms {
+  TFloat q;     // 1/m
+  TFloat kq;    // K q
+  TFloat c11L;  // GPa
+  TFloat c12L;  // GPa
+  TFloat c44L;  // GPa
+};
+
+// Columns 3 and 5: the layer's transverse wave with phase E- and E+.
+BLS_INLINE void FillTransverse(const Rows& m, const LayerTerms& t, TZespol g, TZespol eMinus, TZespol ePlus) {
+  const TZespol g2 = Times(g, g);
+  const TZespol shear = Scale(kStressScale * t.c44L * t.q, Minus(g2, kOne));
+  const TZespol kqg = Scale(t.kq, g);
+  const TFloat d = t.c11L - t.c12L;
+  const TFloat nd = t.c12L - t.c11L;
+  const TZespol free = Scale(t.q, Minus(kOne, g2));
+  m.r1[3] = Minus(kZero, g);
+  m.r2[3] = kMinusOne;
+  m.r3[3] = shear;
+  m.r4[3] = Scale(d, kqg);
+  m.r5[3] = Times(free, eMinus);
+  m.r6[3] = Times(Scale(nd, kqg), eMinus);
+  m.r1[5] = g;
+  m.r2[5] = kMinusOne;
+  m.r3[5] = shear;
+  m.r4[5] = Scale(nd, kqg);
+  m.r5[5] = Times(free, ePlus);
+  m.r6[5] = Times(Scale(d, kqg), ePlus);
+}
+
+// Columns 4 and 6: the layer's longitudinal wave with phase E- and E+.
+BLS_INLINE void FillLongitudinal(const Rows& m, const LayerTerms& t, TZespol g, TZespol eMinus, TZespol ePlus) {
+  // c11 gamma^2 + c12: the normal stress of a longitudinal wave.
+  const TZespol normal = Plus(Scale(t.c11L, Times(g, g)), Real(t.c12L));
+  const TZespol interfaceNormal = Scale(-kStressScale * t.q, normal);
+  const TZespol surfaceNormal = Scale(t.kq, normal);
+  m.r1[4] = kMinusOne;
+  m.r2[4] = g;
+  m.r3[4] = Scale(2 * kStressScale * t.c44L * t.q, g);
+  m.r4[4] = interfaceNormal;
+  m.r5[4] = Times(Scale(-2 * t.q, g), eMinus);
+  m.r6[4] = Times(surfaceNormal, eMinus);
+  m.r1[6] = kMinusOne;
+  m.r2[6] = Minus(kZero, g);
+  m.r3[6] = Scale(-2 * kStressScale * t.c44L * t.q, g);
+  m.r4[6] = interfaceNormal;
+  m.r5[6] = Times(Scale(2 * t.q, g), ePlus);
+  m.r6[6] = Times(surfaceNormal, ePlus);
+}
+
+// Above the bulk velocity (1 - x < 0) gamma = beta is real and the phase
+// factors oscillate; at or below it gamma = -i alpha and they are real
+// exponentials. Both factors of a propagating wave come from one sincos:
+// glibc's extended sine is odd and its cosine even to the bit for every finite
+// argument, so sin(-p) = -sin(p) and cos(-p) = cos(p). For an infinite or NaN
+// phase they are not (the sign of the NaN differs), so those take the calls
+// as written.
+template <class Fill>
+BLS_INLINE void LayerWave(TFloat x, TFloat qd, Fill fill) {
+  if (1 - x < 0) {
+    const TFloat beta = std::sqrt(x - 1);
+    const TFloat phase = beta * qd;
+    if (std::isfinite(phase)) {
+      TFloat s, c;
+      ::sincosl(phase, &s, &c);
+      fill(TZespol{beta, 0}, TZespol{c, -s}, TZespol{c, s});
+    } else {
+      fill(TZespol{beta, 0}, TZespol{std::cos(-phase), std::sin(-phase)}, TZespol{std::cos(phase), std::sin(phase)});
+    }
+  } else {
+    const TFloat alpha = std::sqrt(1 - x);
+    const TFloat decay = alpha * qd;
+    fill(TZespol{0, -alpha}, TZespol{std::exp(-decay), 0}, TZespol{std::exp(decay), 0});
+  }
+}
+
+// Column 1: the substrate's transverse wave, rows 1 ... 4.
+BLS_INLINE void FillSubstrateTransverse(const Rows& m, TFloat q, TFloat kq, TFloat c11S, TFloat c12S, TFloat c44S, TZespol g) {
+  m.r1[1] = Minus(kZero, g);
+  m.r2[1] = kOne;
+  m.r3[1] = Scale(kStressScale * c44S * q, Minus(kOne, Times(g, g)));
+  m.r4[1] = Scale(c11S - c12S, Scale(kq, g));
+}
+
+// Column 2: the substrate's longitudinal wave, rows 1 ... 4.
+BLS_INLINE void FillSubstrateLongitudinal(const Rows& m, TFloat q, TFloat kq, TFloat c11S, TFloat c12S, TFloat c44S, TZespol g) {
+  m.r1[2] = kOne;
+  m.r2[2] = g;
+  m.r3[2] = Scale(2 * kStressScale * c44S * q, g);
+  m.r4[2] = Scale(kq, Plus(Scale(c11S, Times(g, g)), Real(c12S)));
+}
+
+template <class Fill>
+BLS_INLINE void SubstrateWave(TFloat x, Fill fill) {
+  if (1 - x < 0) {
+    fill(TZespol{std::sqrt(x - 1), 0});
+  } else {
+    fill(TZespol{0, -std::sqrt(1 - x)});
+  }
+}
 
 }  // namespace
 
@@ -63,88 +153,40 @@ DetGInputs ReadDetGInputs(const Form& form) {
 
 TFloat Modulus(TZespol z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
-void BuildBoundaryMatrix(Model& model, TMacierzeZespol& m, const DetGInputs& in) {
+void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs& in) {
   model.rhoSub = in.rhoSub;
   model.rhoLay = in.rhoLay;
   model.thicknessM = in.thicknessM;
   model.stressScale = kStressScale;
 
+  // Read once: the matrix stores below may alias the model as far as the
+  // compiler knows.
   const TFloat v = model.phaseVelocity;
   const TFloat q = model.waveNumber;
-  const TFloat d = model.thicknessM;
-  const TFloat K = model.stressScale;
   const TFloat c11S = model.c11SubMod, c12S = model.c12SubMod, c44S = model.c44SubMod;
-  const TFloat c11L = model.c11LayMod, c12L = model.c12LayMod, c44L = model.c44LayMod;
+  const LayerTerms layer{q, kStressScale * q, model.c11LayMod, model.c12LayMod, model.c44LayMod};
+  const Rows m(matrix);
 
-  const TFloat xTL = VelocityRatio(v, model.rhoLay, c44L);
-  const TFloat xLL = VelocityRatio(v, model.rhoLay, c11L);
-  const TFloat xTS = VelocityRatio(v, model.rhoSub, c44S);
-  const TFloat xLS = VelocityRatio(v, model.rhoSub, c11S);
+  const TFloat v2 = v * v;
+  const TFloat qd = q * in.thicknessM;
 
-  const TFloat qd = q * d;
-  const PartialWave tl = MakePartialWave(xTL, qd);
-  const PartialWave ll = MakePartialWave(xLL, qd);
-  const TZespol gTS = SubstrateGamma(xTS);
-  const TZespol gLS = SubstrateGamma(xLS);
-  const TZespol gTL = tl.gamma;
-  const TZespol gLL = ll.gamma;
+  m.r5[1] = kZero;
+  m.r5[2] = kZero;
+  m.r6[1] = kZero;
+  m.r6[2] = kZero;
 
-  const TZespol zero{0, 0};
-  m[5][1] = zero;
-  m[5][2] = zero;
-  m[6][1] = zero;
-  m[6][2] = zero;
-
-  const TZespol gTL2 = gTL * gTL;
-  const TZespol gLL2 = gLL * gLL;
-  const TZespol oneMinusGTL2 = kOne - gTL2;
-  const TZespol gTL2MinusOne = gTL2 - kOne;
-  // c11 gamma^2 + c12 of the layer's longitudinal wave: normal stress.
-  const TZespol normalLL = Scale(c11L, gLL2) + Real(c12L);
-
-  // Column 3: layer transverse, phase E_TL-.
-  m[1][3] = zero - gTL;
-  m[2][3] = Real(-1);
-  m[3][3] = Scale(K * c44L * q, gTL2MinusOne);
-  m[4][3] = Scale(c11L - c12L, Scale(K * q, gTL));
-  m[5][3] = Scale(q, oneMinusGTL2) * tl.phaseMinus;
-  m[6][3] = Scale(c12L - c11L, Scale(K * q, gTL)) * tl.phaseMinus;
-
-  // Column 4: layer longitudinal, phase E_LL-.
-  m[1][4] = Real(-1);
-  m[2][4] = gLL;
-  m[3][4] = Scale(2 * K * c44L * q, gLL);
-  m[4][4] = Scale(-K * q, normalLL);
-  m[5][4] = Scale(-2 * q, gLL) * ll.phaseMinus;
-  m[6][4] = Scale(K * q, normalLL) * ll.phaseMinus;
-
-  // Column 5: layer transverse, phase E_TL+.
-  m[1][5] = gTL;
-  m[2][5] = Real(-1);
-  m[3][5] = Scale(K * c44L * q, gTL2MinusOne);
-  m[4][5] = Scale(c12L - c11L, Scale(K * q, gTL));
-  m[5][5] = Scale(q, oneMinusGTL2) * tl.phasePlus;
-  m[6][5] = Scale(c11L - c12L, Scale(K * q, gTL)) * tl.phasePlus;
-
-  // Column 6: layer longitudinal, phase E_LL+.
-  m[1][6] = Real(-1);
-  m[2][6] = zero - gLL;
-  m[3][6] = Scale(-2 * K * c44L * q, gLL);
-  m[4][6] = Scale(-K * q, normalLL);
-  m[5][6] = Scale(2 * q, gLL) * ll.phasePlus;
-  m[6][6] = Scale(K * q, normalLL) * ll.phasePlus;
-
-  // Column 1: substrate transverse.
-  m[1][1] = zero - gTS;
-  m[2][1] = kOne;
-  m[3][1] = Scale(K * c44S * q, kOne - gTS * gTS);
-  m[4][1] = Scale(c11S - c12S, Scale(K * q, gTS));
-
-  // Column 2: substrate longitudinal.
-  m[1][2] = kOne;
-  m[2][2] = gLS;
-  m[3][2] = Scale(2 * K * c44S * q, gLS);
-  m[4][2] = Scale(K * q, Scale(c11S, gLS * gLS) + Real(c12S));
+  LayerWave(VelocityRatio(v2, in.rhoLay, layer.c44L), qd, [&](TZespol g, TZespol eMinus, TZespol ePlus) __attribute__((always_inline)) {
+    FillTransverse(m, layer, g, eMinus, ePlus);
+  });
+  LayerWave(VelocityRatio(v2, in.rhoLay, layer.c11L), qd, [&](TZespol g, TZespol eMinus, TZespol ePlus) __attribute__((always_inline)) {
+    FillLongitudinal(m, layer, g, eMinus, ePlus);
+  });
+  SubstrateWave(VelocityRatio(v2, in.rhoSub, c44S), [&](TZespol g) __attribute__((always_inline)) {
+    FillSubstrateTransverse(m, q, layer.kq, c11S, c12S, c44S, g);
+  });
+  SubstrateWave(VelocityRatio(v2, in.rhoSub, c11S), [&](TZespol g) __attribute__((always_inline)) {
+    FillSubstrateLongitudinal(m, q, layer.kq, c11S, c12S, c44S, g);
+  });
 }
 
 TZespol EvaluateDetG(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs, TFloat v, TFloat q) {

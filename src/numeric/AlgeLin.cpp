@@ -3,9 +3,20 @@
 // measured point of the correlator, every cell of a correlation map), so it
 // works in place, allocates nothing and keeps the library's exact order of
 // operations: results are compared bit for bit.
+//
+// Order 6, the boundary matrix, has a path of its own. On x86-64 an extended
+// value moves between memory and the x87 registers only through 80-bit loads
+// and stores, each costing several arithmetic operations, so that path touches
+// each element as few times as the elimination allows, leaves alone the rows
+// whose update provably changes no bit, and settles the pivot comparisons
+// against the diagonal's double-precision modulus without calling hypot when
+// an estimate decides them. What it returns, and what it leaves in the matrix,
+// are those of the plain elimination.
 #include "numeric/AlgeLin.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace bls {
 
@@ -19,15 +30,13 @@ bool IsSquare(const TMacierzeZespol& matrix, int n) {
 
 // Modulus of the diagonal candidate. The library takes it in double precision
 // (hypot of the narrowed parts), unlike the rows below the diagonal.
-TFloat DiagonalModulus(const TZespol& z) {
-  return static_cast<TFloat>(std::hypot(static_cast<double>(z.re), static_cast<double>(z.im)));
-}
+TFloat DiagonalModulus(double re, double im) { return static_cast<TFloat>(std::hypot(re, im)); }
 
-TFloat ExtendedModulus(const TZespol& z) { return std::sqrt(z.re * z.re + z.im * z.im); }
+inline TFloat ExtendedModulus(const TZespol& z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 // (1 + 0i) / pivot by Smith's scaled division, which avoids overflow in
 // |pivot|^2 for the huge entries of the boundary matrix.
-TZespol SmithReciprocal(const TZespol& pivot) {
+inline TZespol SmithReciprocal(const TZespol& pivot) {
   const TFloat a = pivot.re;
   const TFloat b = pivot.im;
   if (std::fabs(a) <= std::fabs(b)) {
@@ -40,26 +49,15 @@ TZespol SmithReciprocal(const TZespol& pivot) {
   return {1 / s, -r / s};
 }
 
-}  // namespace
-
-TZespol Determinant(TMacierzeZespol& matrix, double threshold, ProgressObserver* progress) {
-  const int n = static_cast<int>(matrix.size()) - 1;
-  if (progress != nullptr) {
-    progress->SetMinimum(0);
-    progress->SetMaximum(n);
-    progress->SetPosition(0);
-  }
-  if (!IsSquare(matrix, n)) {
-    RaiseLibraryMessage(1);
-    return {0, 0};
-  }
-
+// The elimination as the library writes it, for every order and with the
+// progress notifications.
+TZespol PlainDeterminant(TMacierzeZespol& matrix, int n, double threshold, ProgressObserver* progress) {
   const TFloat limit = static_cast<TFloat>(threshold);
   int swaps = 0;
   for (int l = 1; l <= n; ++l) {
     if (progress != nullptr) progress->SetPosition(l);
 
-    TFloat best = DiagonalModulus(matrix[l][l]);
+    TFloat best = DiagonalModulus(static_cast<double>(matrix[l][l].re), static_cast<double>(matrix[l][l].im));
     int pivotRow = l;
     for (int i = l + 1; i <= n; ++i) {
       const TFloat modulus = ExtendedModulus(matrix[i][l]);
@@ -97,6 +95,205 @@ TZespol Determinant(TMacierzeZespol& matrix, double threshold, ProgressObserver*
   // zero factors turn into NaN exactly as in the library.
   if (swaps % 2 != 0) det = det * TZespol{-1, 0};
   return det;
+}
+
+// --- Order 6 ---------------------------------------------------------------
+
+constexpr int kOrder = 6;
+
+// The two halves of the 80-bit format: the significand with its explicit
+// integer bit, and sign and exponent.
+inline std::uint64_t Significand(const TFloat& x) {
+  std::uint64_t m;
+  std::memcpy(&m, &x, sizeof m);
+  return m;
+}
+inline unsigned SignExponent(const TFloat& x) {
+  std::uint16_t s;
+  std::memcpy(&s, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof s);
+  return s;
+}
+inline bool IsZero(const TFloat& x) { return Significand(x) == 0 && (SignExponent(x) & 0x7fffu) == 0; }
+inline bool IsNegativeZero(const TFloat& x) { return Significand(x) == 0 && SignExponent(x) == 0x8000u; }
+// Finite and in the unit's own encoding (so that a product with zero is a
+// zero, not the invalid operation an unnormal would raise).
+inline bool IsOrdinary(const TFloat& x) {
+  const unsigned e = SignExponent(x) & 0x7fffu;
+  return e == 0 || (e != 0x7fffu && (Significand(x) >> 63) != 0);
+}
+inline bool IsOrdinary(const TZespol& z) { return IsOrdinary(z.re) && IsOrdinary(z.im); }
+
+inline unsigned SignBit(const TFloat& x) { return SignExponent(x) >> 15; }
+inline void ClearSign(TFloat& x) {
+  const std::uint16_t positive = static_cast<std::uint16_t>(SignExponent(x) & 0x7fffu);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &positive, sizeof positive);
+}
+
+// Row j with a zero in the pivot column l gets the multiplier f = 0 * inv, a
+// zero of known sign when inv is finite; its product with a finite pivot-row
+// element is again a zero of known sign, and x - (+-0) is x for every x
+// except -0 - (-0) = +0. So when inv and the pivot row right of l are finite,
+// the update of row j comes down to turning into +0 those negative zeros of
+// row j that meet a negative zero product; the signs follow the rules of
+// IEEE arithmetic: a product's sign is the exclusive or of its factors' signs,
+// a - b of two zeros is -0 only for -0 - (+0), a + b only for -0 + (-0).
+// Rows 5 and 6 of the boundary matrix start with two zeros: this spares their
+// updates in the first two steps. False (row left for the plain update) when
+// row j right of l holds anything but finite values.
+inline bool UpdateOfZeroRow(TZespol* rowJ, int l, const TZespol& inv, const TZespol* rowL) {
+  const TZespol& z = rowJ[l];
+  if (!IsZero(z.re) || !IsZero(z.im)) return false;
+  for (int k = l + 1; k <= kOrder; ++k) {
+    if (!IsOrdinary(rowJ[k])) return false;
+  }
+  // f = z * inv: re = z.re inv.re - z.im inv.im, im = z.re inv.im + z.im inv.re.
+  const unsigned fr = (SignBit(z.re) ^ SignBit(inv.re)) & ~(SignBit(z.im) ^ SignBit(inv.im)) & 1u;
+  const unsigned fi = (SignBit(z.re) ^ SignBit(inv.im)) & (SignBit(z.im) ^ SignBit(inv.re));
+  for (int k = l + 1; k <= kOrder; ++k) {
+    // p = rowL[k] * f: re = a fr - b fi, im = a fi + b fr.
+    const unsigned a = SignBit(rowL[k].re), b = SignBit(rowL[k].im);
+    const unsigned pr = (a ^ fr) & ~(b ^ fi) & 1u;
+    const unsigned pi = (a ^ fi) & (b ^ fr);
+    if (pr != 0 && IsNegativeZero(rowJ[k].re)) ClearSign(rowJ[k].re);
+    if (pi != 0 && IsNegativeZero(rowJ[k].im)) ClearSign(rowJ[k].im);
+  }
+  return true;
+}
+
+// Exchanges elements l ... 6 of two rows as raw bytes (the x87 would load and
+// store every part).
+inline void SwapTail(TZespol* a, TZespol* b, int l) {
+  for (int c = l; c <= kOrder; ++c) {
+    unsigned char t[sizeof(TZespol)];
+    std::memcpy(t, &a[c], sizeof t);
+    std::memcpy(&a[c], &b[c], sizeof t);
+    std::memcpy(&b[c], t, sizeof t);
+  }
+}
+
+// Pivot search in column l with the diagonal's modulus taken as the library
+// takes it, (long double) hypot((double) re, (double) im). The extended
+// sqrt(re^2 + im^2) of the narrowed parts is within 2^-62 of the exact
+// modulus and glibc's hypot within an ulp of double, 2^-52; a comparison with
+// more than 2^-40 of room either way is therefore decided by the estimate, and
+// hypot is called only for the near-ties and outside the normal range.
+class PivotSearch {
+ public:
+  explicit PivotSearch(const TZespol& diagonal)
+      : re_(static_cast<double>(diagonal.re)), im_(static_cast<double>(diagonal.im)) {
+    const TFloat r = re_, i = im_;
+    best_ = std::sqrt(r * r + i * i);
+    // Also false for NaN.
+    estimated_ = best_ >= kSmallest && best_ <= kLargest;
+    if (!estimated_) best_ = DiagonalModulus(re_, im_);
+  }
+
+  // modulus > best so far; the row becomes the best when it is.
+  bool Exceeds(TFloat modulus) {
+    if (estimated_) {
+      if (modulus > best_ * kAbove) {
+        estimated_ = false;
+        best_ = modulus;
+        return true;
+      }
+      if (modulus < best_ * kBelow) return false;
+      Settle();
+    }
+    if (modulus > best_) {
+      best_ = modulus;
+      return true;
+    }
+    return false;
+  }
+
+  // best >= limit (false for NaN).
+  bool Reaches(TFloat limit) {
+    if (estimated_) {
+      if (best_ * kBelow >= limit) return true;
+      if (best_ * kAbove < limit) return false;
+      Settle();
+    }
+    return best_ >= limit;
+  }
+
+ private:
+  void Settle() {
+    estimated_ = false;
+    best_ = DiagonalModulus(re_, im_);
+  }
+
+  static constexpr TFloat kAbove = 1 + 0x1p-40L;
+  static constexpr TFloat kBelow = 1 - 0x1p-40L;
+  static constexpr TFloat kSmallest = 0x1p-1000L;
+  static constexpr TFloat kLargest = 0x1p1000L;
+
+  double re_, im_;
+  TFloat best_;
+  bool estimated_;
+};
+
+TZespol Determinant6(TMacierzeZespol& matrix, double threshold) {
+  const TFloat limit = static_cast<TFloat>(threshold);
+  TZespol* row[kOrder + 1];
+  for (int r = 1; r <= kOrder; ++r) row[r] = matrix[static_cast<std::size_t>(r)].data();
+
+  int swaps = 0;
+  for (int l = 1; l <= kOrder; ++l) {
+    PivotSearch search(row[l][l]);
+    int pivotRow = l;
+    for (int i = l + 1; i <= kOrder; ++i) {
+      const TZespol& e = row[i][l];
+      if (IsZero(e.re) && IsZero(e.im)) continue;  // modulus +0 exceeds nothing
+      if (search.Exceeds(ExtendedModulus(e))) pivotRow = i;
+    }
+    if (!search.Reaches(limit)) return {0, 0};
+
+    TZespol* const rowL = row[l];
+    if (pivotRow != l) {
+      ++swaps;
+      SwapTail(rowL, row[pivotRow], l);
+    }
+
+    const TZespol inv = SmithReciprocal(rowL[l]);
+    bool pivotSideOrdinary = IsOrdinary(inv);
+    for (int k = l + 1; k <= kOrder && pivotSideOrdinary; ++k) pivotSideOrdinary = IsOrdinary(rowL[k]);
+
+    for (int j = l + 1; j <= kOrder; ++j) {
+      TZespol* const rowJ = row[j];
+      if (pivotSideOrdinary && UpdateOfZeroRow(rowJ, l, inv, rowL)) continue;
+      const TFloat fr = rowJ[l].re * inv.re - rowJ[l].im * inv.im;
+      const TFloat fi = rowJ[l].re * inv.im + rowJ[l].im * inv.re;
+      for (int k = l + 1; k <= kOrder; ++k) {
+        const TFloat a = rowL[k].re, b = rowL[k].im;
+        const TFloat pr = a * fr - b * fi;
+        const TFloat pi = a * fi + b * fr;
+        rowJ[k].re = rowJ[k].re - pr;
+        rowJ[k].im = rowJ[k].im - pi;
+      }
+    }
+  }
+
+  TZespol det{1, 0};
+  for (int i = 1; i <= kOrder; ++i) det = det * row[i][i];
+  if (swaps % 2 != 0) det = det * TZespol{-1, 0};
+  return det;
+}
+
+}  // namespace
+
+TZespol Determinant(TMacierzeZespol& matrix, double threshold, ProgressObserver* progress) {
+  const int n = static_cast<int>(matrix.size()) - 1;
+  if (progress != nullptr) {
+    progress->SetMinimum(0);
+    progress->SetMaximum(n);
+    progress->SetPosition(0);
+  }
+  if (!IsSquare(matrix, n)) {
+    RaiseLibraryMessage(1);
+    return {0, 0};
+  }
+  if (n == kOrder && progress == nullptr) return Determinant6(matrix, threshold);
+  return PlainDeterminant(matrix, n, threshold, progress);
 }
 
 }  // namespace bls

@@ -162,7 +162,7 @@ class DetGReferenceTest : public ::testing::Test {
     for (int r = 1; r <= 6; ++r) {
       for (int k = 1; k <= 6; ++k) {
         if (!SameBits(matrix[r][k], expected[r][k])) {
-          ADD_FAILURE() << Describe(c, materials) << ": entry (" << r << ", " << k << ")";
+          ADD_FAILURE() << Describe(c, materials) << ": entry (" << r << ", " << k << ") " << matrix[r][k].re << " " << matrix[r][k].im << " vs " << expected[r][k].re << " " << expected[r][k].im;
           return false;
         }
       }

@@ -69,8 +69,14 @@ inline TZespol Determinant(Matrix& m, double threshold) {
   return det;
 }
 
-// The 80 bits of an extended value (the rest of its storage is padding).
-inline bool SameBits(TFloat a, TFloat b) { return std::memcmp(&a, &b, 10) == 0; }
+// The 80 bits of an extended value (the rest of its storage is padding). A NaN
+// matches any NaN: the compiler treats the sign and payload of a NaN as
+// unspecified (it folds 0 - (-x) into 0 + x, cos(-x) into cos(x)), so they
+// differ between optimisation levels even for unchanged source.
+inline bool SameBits(TFloat a, TFloat b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, 10) == 0;
+}
 inline bool SameBits(TZespol a, TZespol b) { return SameBits(a.re, b.re) && SameBits(a.im, b.im); }
 
 }  // namespace bls::reference
