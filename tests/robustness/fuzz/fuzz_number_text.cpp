@@ -1,0 +1,10 @@
+// libFuzzer entry: text to number and number to text.
+#include <cstddef>
+#include <cstdint>
+
+#include "robustness/FuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  bls::fuzz::RunNumberText(data, size);
+  return 0;
+}
