@@ -1,6 +1,8 @@
 #include "model/DetG.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "numeric/AlgeLin.h"
 
@@ -18,14 +20,44 @@ namespace bls {
 
 namespace {
 
-BLS_INLINE TZespol Scale(TFloat s, TZespol z) { return {s * z.re, s * z.im}; }
-BLS_INLINE TZespol Real(TFloat r) { return {r, 0}; }
-BLS_INLINE TZespol Times(TZespol a, TZespol b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-BLS_INLINE TZespol Plus(TZespol a, TZespol b) { return {a.re + b.re, a.im + b.im}; }
-BLS_INLINE TZespol Minus(TZespol a, TZespol b) { return {a.re - b.re, a.im - b.im}; }
-constexpr TZespol kZero{0, 0};
-constexpr TZespol kOne{1, 0};
-constexpr TZespol kMinusOne{-1, 0};
+
+// Stores through the integer unit: a constant, or a copy of an element just
+// written, needs no trip through the x87 (whose 80-bit stores are slow).
+BLS_INLINE void StoreBits(TFloat& x, std::uint64_t significand, std::uint16_t signExponent) {
+  std::memcpy(&x, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExponent, sizeof signExponent);
+}
+BLS_INLINE void StoreReal(TZespol& z, std::uint64_t significand, std::uint16_t signExponent) {
+  StoreBits(z.re, significand, signExponent);
+  StoreBits(z.im, 0, 0);  // +0
+}
+BLS_INLINE void StoreZero(TZespol& z) { StoreReal(z, 0, 0); }
+BLS_INLINE void StoreOne(TZespol& z) { StoreReal(z, 0x8000000000000000u, 0x3fff); }
+BLS_INLINE void StoreMinusOne(TZespol& z) { StoreReal(z, 0x8000000000000000u, 0xbfff); }
+BLS_INLINE void CopyParts(TFloat& to, const TFloat& from) {
+  std::uint64_t significand;
+  std::uint16_t signExponent;
+  std::memcpy(&significand, &from, sizeof significand);
+  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&from) + 8, sizeof signExponent);
+  StoreBits(to, significand, signExponent);
+}
+BLS_INLINE void Copy(TZespol& to, const TZespol& from) {
+  CopyParts(to.re, from.re);
+  CopyParts(to.im, from.im);
+}
+// A part that the branch makes a constant +0 (0 - 0, or gamma's zero part).
+BLS_INLINE void Put(TFloat& to, TFloat x) {
+  if (__builtin_constant_p(x) && x == 0 && !std::signbit(x)) {
+    StoreBits(to, 0, 0);
+  } else {
+    to = x;
+  }
+}
+// z = (re, im) * (er, ei), the complex product written out.
+BLS_INLINE void StoreProduct(TZespol& z, TFloat re, TFloat im, TFloat er, TFloat ei) {
+  z.re = re * er - im * ei;
+  z.im = re * ei + im * er;
+}
 
 // rho v^2 / (c * 1e9): the squared ratio of v to a bulk velocity.
 BLS_INLINE TFloat VelocityRatio(TFloat v2, TFloat rho, TFloat modulusGPa) {
@@ -39,55 +71,80 @@ struct Rows {
   TZespol *r1, *r2, *r3, *r4, *r5, *r6;
 };
 
-// What the layer columns need besides the wave itself.
-struct LayerTerms {
-  TFloat q;     // 1/m
-  TFloat kq;    // K q
-  TFloat c11L;  // GPa
-  TFloat c12L;  // GPa
-  TFloat c44L;  // GPa
-};
+// Each Fill below writes the column group of one partial wave from gamma
+// (g) and the phase factors E- (em) and E+ (ep), term by term as the complex
+// formulas of the boundary conditions evaluate them: gamma^2 = g g, 1 - g^2,
+// g^2 - 1, scalings s (re, im), products (a, b)(c, d) = (ac - bd, ad + bc).
+// The elastic constants are read from the model where they are used rather
+// than held in the few x87 registers.
 
 // Columns 3 and 5: the layer's transverse wave with phase E- and E+.
-BLS_INLINE void FillTransverse(const Rows& m, const LayerTerms& t, TZespol g, TZespol eMinus, TZespol ePlus) {
-  const TZespol g2 = Times(g, g);
-  const TZespol shear = Scale(kStressScale * t.c44L * t.q, Minus(g2, kOne));
-  const TZespol kqg = Scale(t.kq, g);
-  const TFloat d = t.c11L - t.c12L;
-  const TFloat nd = t.c12L - t.c11L;
-  const TZespol free = Scale(t.q, Minus(kOne, g2));
-  m.r1[3] = Minus(kZero, g);
-  m.r2[3] = kMinusOne;
-  m.r3[3] = shear;
-  m.r4[3] = Scale(d, kqg);
-  m.r5[3] = Times(free, eMinus);
-  m.r6[3] = Times(Scale(nd, kqg), eMinus);
-  m.r1[5] = g;
-  m.r2[5] = kMinusOne;
-  m.r3[5] = shear;
-  m.r4[5] = Scale(nd, kqg);
-  m.r5[5] = Times(free, ePlus);
-  m.r6[5] = Times(Scale(d, kqg), ePlus);
+BLS_INLINE void FillTransverse(const Rows& m, const Model& md, TFloat q, TZespol g, TZespol em, TZespol ep) {
+  Put(m.r1[3].re, 0 - g.re);
+  Put(m.r1[3].im, 0 - g.im);
+  Put(m.r1[5].re, g.re);
+  Put(m.r1[5].im, g.im);
+  StoreMinusOne(m.r2[3]);
+  StoreMinusOne(m.r2[5]);
+  const TFloat g2r = g.re * g.re - g.im * g.im;
+  const TFloat g2i = g.re * g.im + g.im * g.re;
+  // K c44 q (gamma^2 - 1) in both columns.
+  const TFloat shear = kStressScale * md.c44LayMod * q;
+  m.r3[3].re = shear * (g2r - 1);
+  m.r3[3].im = shear * (g2i - 0);
+  Copy(m.r3[5], m.r3[3]);
+  // q (1 - gamma^2) E-+.
+  const TFloat fr = q * (1 - g2r);
+  const TFloat fi = q * (0 - g2i);
+  StoreProduct(m.r5[3], fr, fi, em.re, em.im);
+  StoreProduct(m.r5[5], fr, fi, ep.re, ep.im);
+  // +-(c11 - c12) K q gamma, and the same times E-+ at the free surface.
+  const TFloat kq = kStressScale * q;
+  const TFloat sr = kq * g.re;
+  const TFloat si = kq * g.im;
+  const TFloat d = md.c11LayMod - md.c12LayMod;
+  m.r4[3].re = d * sr;
+  m.r4[3].im = d * si;
+  StoreProduct(m.r6[5], d * sr, d * si, ep.re, ep.im);
+  const TFloat nd = md.c12LayMod - md.c11LayMod;
+  m.r4[5].re = nd * sr;
+  m.r4[5].im = nd * si;
+  StoreProduct(m.r6[3], nd * sr, nd * si, em.re, em.im);
 }
 
 // Columns 4 and 6: the layer's longitudinal wave with phase E- and E+.
-BLS_INLINE void FillLongitudinal(const Rows& m, const LayerTerms& t, TZespol g, TZespol eMinus, TZespol ePlus) {
-  // c11 gamma^2 + c12: the normal stress of a longitudinal wave.
-  const TZespol normal = Plus(Scale(t.c11L, Times(g, g)), Real(t.c12L));
-  const TZespol interfaceNormal = Scale(-kStressScale * t.q, normal);
-  const TZespol surfaceNormal = Scale(t.kq, normal);
-  m.r1[4] = kMinusOne;
-  m.r2[4] = g;
-  m.r3[4] = Scale(2 * kStressScale * t.c44L * t.q, g);
-  m.r4[4] = interfaceNormal;
-  m.r5[4] = Times(Scale(-2 * t.q, g), eMinus);
-  m.r6[4] = Times(surfaceNormal, eMinus);
-  m.r1[6] = kMinusOne;
-  m.r2[6] = Minus(kZero, g);
-  m.r3[6] = Scale(-2 * kStressScale * t.c44L * t.q, g);
-  m.r4[6] = interfaceNormal;
-  m.r5[6] = Times(Scale(2 * t.q, g), ePlus);
-  m.r6[6] = Times(surfaceNormal, ePlus);
+BLS_INLINE void FillLongitudinal(const Rows& m, const Model& md, TFloat q, TZespol g, TZespol em, TZespol ep) {
+  StoreMinusOne(m.r1[4]);
+  StoreMinusOne(m.r1[6]);
+  Put(m.r2[4].re, g.re);
+  Put(m.r2[4].im, g.im);
+  Put(m.r2[6].re, 0 - g.re);
+  Put(m.r2[6].im, 0 - g.im);
+  // +-2 K c44 q gamma.
+  const TFloat shear = 2 * kStressScale * md.c44LayMod * q;
+  m.r3[4].re = shear * g.re;
+  m.r3[4].im = shear * g.im;
+  const TFloat shearMinus = -2 * kStressScale * md.c44LayMod * q;
+  m.r3[6].re = shearMinus * g.re;
+  m.r3[6].im = shearMinus * g.im;
+  // -+2 q gamma E-+.
+  const TFloat twoQ = 2 * q;
+  StoreProduct(m.r5[6], twoQ * g.re, twoQ * g.im, ep.re, ep.im);
+  const TFloat minusTwoQ = -2 * q;
+  StoreProduct(m.r5[4], minusTwoQ * g.re, minusTwoQ * g.im, em.re, em.im);
+  // c11 gamma^2 + c12, the normal stress: -K q times it at the interface,
+  // K q times it times E-+ at the free surface.
+  const TFloat g2r = g.re * g.re - g.im * g.im;
+  const TFloat g2i = g.re * g.im + g.im * g.re;
+  const TFloat nr = md.c11LayMod * g2r + md.c12LayMod;
+  const TFloat ni = md.c11LayMod * g2i + 0;
+  const TFloat mkq = -kStressScale * q;
+  m.r4[4].re = mkq * nr;
+  m.r4[4].im = mkq * ni;
+  Copy(m.r4[6], m.r4[4]);
+  const TFloat kq = kStressScale * q;
+  StoreProduct(m.r6[4], kq * nr, kq * ni, em.re, em.im);
+  StoreProduct(m.r6[6], kq * nr, kq * ni, ep.re, ep.im);
 }
 
 // Above the bulk velocity (1 - x < 0) gamma = beta is real and the phase
@@ -117,19 +174,38 @@ BLS_INLINE void LayerWave(TFloat x, TFloat qd, Fill fill) {
 }
 
 // Column 1: the substrate's transverse wave, rows 1 ... 4.
-BLS_INLINE void FillSubstrateTransverse(const Rows& m, TFloat q, TFloat kq, TFloat c11S, TFloat c12S, TFloat c44S, TZespol g) {
-  m.r1[1] = Minus(kZero, g);
-  m.r2[1] = kOne;
-  m.r3[1] = Scale(kStressScale * c44S * q, Minus(kOne, Times(g, g)));
-  m.r4[1] = Scale(c11S - c12S, Scale(kq, g));
+BLS_INLINE void FillSubstrateTransverse(const Rows& m, const Model& md, TFloat q, TZespol g) {
+  Put(m.r1[1].re, 0 - g.re);
+  Put(m.r1[1].im, 0 - g.im);
+  StoreOne(m.r2[1]);
+  // K c44 q (1 - gamma^2).
+  const TFloat shear = kStressScale * md.c44SubMod * q;
+  const TFloat g2r = g.re * g.re - g.im * g.im;
+  const TFloat g2i = g.re * g.im + g.im * g.re;
+  m.r3[1].re = shear * (1 - g2r);
+  m.r3[1].im = shear * (0 - g2i);
+  // (c11 - c12) K q gamma.
+  const TFloat kq = kStressScale * q;
+  const TFloat d = md.c11SubMod - md.c12SubMod;
+  m.r4[1].re = d * (kq * g.re);
+  m.r4[1].im = d * (kq * g.im);
 }
 
 // Column 2: the substrate's longitudinal wave, rows 1 ... 4.
-BLS_INLINE void FillSubstrateLongitudinal(const Rows& m, TFloat q, TFloat kq, TFloat c11S, TFloat c12S, TFloat c44S, TZespol g) {
-  m.r1[2] = kOne;
-  m.r2[2] = g;
-  m.r3[2] = Scale(2 * kStressScale * c44S * q, g);
-  m.r4[2] = Scale(kq, Plus(Scale(c11S, Times(g, g)), Real(c12S)));
+BLS_INLINE void FillSubstrateLongitudinal(const Rows& m, const Model& md, TFloat q, TZespol g) {
+  StoreOne(m.r1[2]);
+  Put(m.r2[2].re, g.re);
+  Put(m.r2[2].im, g.im);
+  // 2 K c44 q gamma.
+  const TFloat shear = 2 * kStressScale * md.c44SubMod * q;
+  m.r3[2].re = shear * g.re;
+  m.r3[2].im = shear * g.im;
+  // K q (c11 gamma^2 + c12).
+  const TFloat kq = kStressScale * q;
+  const TFloat g2r = g.re * g.re - g.im * g.im;
+  const TFloat g2i = g.re * g.im + g.im * g.re;
+  m.r4[2].re = kq * (md.c11SubMod * g2r + md.c12SubMod);
+  m.r4[2].im = kq * (md.c11SubMod * g2i + 0);
 }
 
 template <class Fill>
@@ -159,33 +235,30 @@ void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs
   model.thicknessM = in.thicknessM;
   model.stressScale = kStressScale;
 
-  // Read once: the matrix stores below may alias the model as far as the
-  // compiler knows.
   const TFloat v = model.phaseVelocity;
   const TFloat q = model.waveNumber;
-  const TFloat c11S = model.c11SubMod, c12S = model.c12SubMod, c44S = model.c44SubMod;
-  const LayerTerms layer{q, kStressScale * q, model.c11LayMod, model.c12LayMod, model.c44LayMod};
+  const Model& md = model;
   const Rows m(matrix);
 
   const TFloat v2 = v * v;
   const TFloat qd = q * in.thicknessM;
 
-  m.r5[1] = kZero;
-  m.r5[2] = kZero;
-  m.r6[1] = kZero;
-  m.r6[2] = kZero;
+  StoreZero(m.r5[1]);
+  StoreZero(m.r5[2]);
+  StoreZero(m.r6[1]);
+  StoreZero(m.r6[2]);
 
-  LayerWave(VelocityRatio(v2, in.rhoLay, layer.c44L), qd, [&](TZespol g, TZespol eMinus, TZespol ePlus) __attribute__((always_inline)) {
-    FillTransverse(m, layer, g, eMinus, ePlus);
+  LayerWave(VelocityRatio(v2, in.rhoLay, md.c44LayMod), qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
+    FillTransverse(m, md, q, g, em, ep);
   });
-  LayerWave(VelocityRatio(v2, in.rhoLay, layer.c11L), qd, [&](TZespol g, TZespol eMinus, TZespol ePlus) __attribute__((always_inline)) {
-    FillLongitudinal(m, layer, g, eMinus, ePlus);
+  LayerWave(VelocityRatio(v2, in.rhoLay, md.c11LayMod), qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
+    FillLongitudinal(m, md, q, g, em, ep);
   });
-  SubstrateWave(VelocityRatio(v2, in.rhoSub, c44S), [&](TZespol g) __attribute__((always_inline)) {
-    FillSubstrateTransverse(m, q, layer.kq, c11S, c12S, c44S, g);
+  SubstrateWave(VelocityRatio(v2, in.rhoSub, md.c44SubMod), [&](TZespol g) __attribute__((always_inline)) {
+    FillSubstrateTransverse(m, md, q, g);
   });
-  SubstrateWave(VelocityRatio(v2, in.rhoSub, c11S), [&](TZespol g) __attribute__((always_inline)) {
-    FillSubstrateLongitudinal(m, q, layer.kq, c11S, c12S, c44S, g);
+  SubstrateWave(VelocityRatio(v2, in.rhoSub, md.c11SubMod), [&](TZespol g) __attribute__((always_inline)) {
+    FillSubstrateLongitudinal(m, md, q, g);
   });
 }
 

@@ -160,6 +160,33 @@ inline bool UpdateOfZeroRow(TZespol* rowJ, int l, const TZespol& inv, const TZes
   return true;
 }
 
+// rowJ[k] = rowJ[k] - rowL[k] * f for k > l, f = rowJ[l] * inv, written out
+// as the complex operators compute them.
+inline void UpdateRow(const TZespol* rowL, TZespol* rowJ, int l, const TZespol& inv) {
+  const TFloat fr = rowJ[l].re * inv.re - rowJ[l].im * inv.im;
+  const TFloat fi = rowJ[l].re * inv.im + rowJ[l].im * inv.re;
+  for (int k = l + 1; k <= kOrder; ++k) {
+    const TFloat a = rowL[k].re, b = rowL[k].im;
+    rowJ[k].re = rowJ[k].re - (a * fr - b * fi);
+    rowJ[k].im = rowJ[k].im - (a * fi + b * fr);
+  }
+}
+
+// The same for two rows at once.
+inline void UpdatePair(const TZespol* rowL, TZespol* rowJ, TZespol* rowI, int l, const TZespol& inv) {
+  const TFloat fr = rowJ[l].re * inv.re - rowJ[l].im * inv.im;
+  const TFloat fi = rowJ[l].re * inv.im + rowJ[l].im * inv.re;
+  const TFloat gr = rowI[l].re * inv.re - rowI[l].im * inv.im;
+  const TFloat gi = rowI[l].re * inv.im + rowI[l].im * inv.re;
+  for (int k = l + 1; k <= kOrder; ++k) {
+    const TFloat a = rowL[k].re, b = rowL[k].im;
+    rowJ[k].re = rowJ[k].re - (a * fr - b * fi);
+    rowJ[k].im = rowJ[k].im - (a * fi + b * fr);
+    rowI[k].re = rowI[k].re - (a * gr - b * gi);
+    rowI[k].im = rowI[k].im - (a * gi + b * gr);
+  }
+}
+
 // Exchanges elements l ... 6 of two rows as raw bytes (the x87 would load and
 // store every part).
 inline void SwapTail(TZespol* a, TZespol* b, int l) {
@@ -258,19 +285,17 @@ TZespol Determinant6(TMacierzeZespol& matrix, double threshold) {
     bool pivotSideOrdinary = IsOrdinary(inv);
     for (int k = l + 1; k <= kOrder && pivotSideOrdinary; ++k) pivotSideOrdinary = IsOrdinary(rowL[k]);
 
+    // The rows that need the arithmetic, updated two at a time so that each
+    // pivot-row element is loaded once for both.
+    TZespol* pending[kOrder];
+    int count = 0;
     for (int j = l + 1; j <= kOrder; ++j) {
-      TZespol* const rowJ = row[j];
-      if (pivotSideOrdinary && UpdateOfZeroRow(rowJ, l, inv, rowL)) continue;
-      const TFloat fr = rowJ[l].re * inv.re - rowJ[l].im * inv.im;
-      const TFloat fi = rowJ[l].re * inv.im + rowJ[l].im * inv.re;
-      for (int k = l + 1; k <= kOrder; ++k) {
-        const TFloat a = rowL[k].re, b = rowL[k].im;
-        const TFloat pr = a * fr - b * fi;
-        const TFloat pi = a * fi + b * fr;
-        rowJ[k].re = rowJ[k].re - pr;
-        rowJ[k].im = rowJ[k].im - pi;
-      }
+      if (pivotSideOrdinary && UpdateOfZeroRow(row[j], l, inv, rowL)) continue;
+      pending[count++] = row[j];
     }
+    int next = 0;
+    for (; next + 1 < count; next += 2) UpdatePair(rowL, pending[next], pending[next + 1], l, inv);
+    if (next < count) UpdateRow(rowL, pending[next], l, inv);
   }
 
   TZespol det{1, 0};
