@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "dispersion/MeasuredPoint.h"
 #include "dispersion/MeasuredPoints.h"
@@ -72,19 +73,37 @@ void scanDetG(Workspace& ws) {
   const auto planned = static_cast<std::int64_t>(vMin < vMax ? std::ceil((vMax - vMin) / vStep) : 0);
   std::int64_t samples = 0;
 
-  m.phaseVelocity = m.scanVMin;
-  while (m.phaseVelocity < m.scanVMax) {
-    const TFloat v = m.phaseVelocity;
-    m.lambdaM = lambdaM;
-    // q = 4 pi sin(theta) / lambda in 1/m, multiplied first, divided last.
-    const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * static_cast<TFloat>(kFourPi), m.lambdaM);
-    const TZespol d = EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q);
-    form.setText(ControlId::MaskEdit48, FormatComplex(d, 1, 10));
-    file.writeRecord(v, Modulus(d));
-    curve.addSample(v, d);
-    m.phaseVelocity = v + m.scanVStep;
-    if (++samples % kSamplesPerReport == 0) progress.report(samples, planned);
+  // MaskEdit48 shows the det_g of the latest sample. Nothing shows it while
+  // the scan runs, and writing the text costs more than the sample itself, so
+  // the latest value is written when the scan stops, however it stops, and
+  // before each progress report.
+  std::optional<TZespol> unshown;
+  const auto showLatest = [&] {
+    if (unshown) form.setText(ControlId::MaskEdit48, FormatComplex(*unshown, 1, 10));
+    unshown.reset();
+  };
+  try {
+    m.phaseVelocity = m.scanVMin;
+    while (m.phaseVelocity < m.scanVMax) {
+      const TFloat v = m.phaseVelocity;
+      m.lambdaM = lambdaM;
+      // q = 4 pi sin(theta) / lambda in 1/m, multiplied first, divided last.
+      const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * static_cast<TFloat>(kFourPi), m.lambdaM);
+      const TZespol d = EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q);
+      unshown = d;
+      file.writeRecord(v, Modulus(d));
+      curve.addSample(v, d);
+      m.phaseVelocity = v + m.scanVStep;
+      if (++samples % kSamplesPerReport == 0) {
+        showLatest();
+        progress.report(samples, planned);
+      }
+    }
+  } catch (...) {
+    showLatest();
+    throw;
   }
+  showLatest();
 
   drawMeasuredPoints(ws);
   file.close();

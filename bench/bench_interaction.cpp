@@ -1,0 +1,92 @@
+// Interaction speed at the window's defaults, whole events as the user raises
+// them (drawing included):
+// - a Handy Mode slider move (ScrollBar5 between two positions), with the
+//   default check boxes and with "Couple with Handy Mode sliders" checked (a
+//   dispersion run per move);
+// - "Cij correlations" of the default pair at "XL", wall time.
+// The argument is the number of threads the long operations may use (1 = the
+// sequential path).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "events/FormEvents.h"
+
+namespace {
+
+// The det_g scan writes "test.txt" into the working directory: keep it out of
+// the build tree.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bls-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchDirectory() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(path_);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+// An event table whose faults end the benchmark instead of going to stderr.
+struct Session {
+  bls::FormEvents events;
+  std::string fault;
+  explicit Session(int threads) {
+    events.setFaultReporter([this](const std::string& text) { fault = text; });
+    events.setThreadCount(threads);
+  }
+  bls::Form& form() { return events.workspace().form; }
+};
+
+void SliderMoves(benchmark::State& state, bool coupled) {
+  ScratchDirectory directory;
+  Session session(static_cast<int>(state.range(0)));
+  session.form().setChecked(bls::ControlId::CheckBox21, coupled);
+  int position = 0;
+  for (auto _ : state) {
+    position = position == 0 ? 37 : 0;
+    session.events.setPosition(bls::ControlId::ScrollBar5, position);
+  }
+  if (!session.fault.empty()) state.SkipWithError(session.fault.c_str());
+  benchmark::DoNotOptimize(session.events.workspace().model.gCorrelator);
+}
+
+void BM_HandySliderMove(benchmark::State& state) { SliderMoves(state, false); }
+BENCHMARK(BM_HandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CoupledHandySliderMove(benchmark::State& state) { SliderMoves(state, true); }
+BENCHMARK(BM_CoupledHandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Cij correlations" with "c11_S" against "c12_S" at "XL": about 67 000 cells
+// of 18 det_g evaluations each.
+void BM_CorrelationMapXL(benchmark::State& state) {
+  ScratchDirectory directory;
+  Session session(static_cast<int>(state.range(0)));
+  session.form().setItemIndex(bls::ControlId::RadioGroup5, 3);
+  for (auto _ : state) session.events.Button6Click();
+  if (!session.fault.empty()) state.SkipWithError(session.fault.c_str());
+  benchmark::DoNotOptimize(session.events.workspace().model.gCorrelator);
+}
+BENCHMARK(BM_CorrelationMapXL)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
