@@ -282,6 +282,8 @@ void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& 
         reached = batch[i];
         PaintCell(ws.canvas, sweep, batch[i], values[i].g);
       }
+      // While the map runs, MaskEdit41 follows the cells, as in SweepInOrder.
+      ShowGCorrelator(ws.form, values.back().g);
       done += static_cast<std::int64_t>(batch.size());
       progress.report(done, sweep.plannedCells);
     }

@@ -47,8 +47,8 @@ void ComputeGCorrelator(Model& m, TMacierzeZespol& matrix, const CorrelatorInput
   m.gCorrelator = CheckedDivide(std::sqrt(sum), in.fine * m.coarseScaleFactor);
 }
 
-void ShowGCorrelator(Form& form, const Model& m) {
-  form.setText(ControlId::MaskEdit41, FormatSignificant(static_cast<double>(m.gCorrelator), DigitsCorrelator));
+void ShowGCorrelator(Form& form, TFloat g) {
+  form.setText(ControlId::MaskEdit41, FormatSignificant(static_cast<double>(g), DigitsCorrelator));
 }
 
 void evaluateGCorrelator(Workspace& ws) { evaluateGCorrelator(ws, ReadCorrelatorInputs(ws.form)); }
@@ -56,7 +56,7 @@ void evaluateGCorrelator(Workspace& ws) { evaluateGCorrelator(ws, ReadCorrelator
 void evaluateGCorrelator(Workspace& ws, const CorrelatorInputs& inputs) {
   ResizeMatrix(ws.boundaryMatrix, 6, 6);
   ComputeGCorrelator(ws.model, ws.boundaryMatrix, inputs);
-  ShowGCorrelator(ws.form, ws.model);
+  ShowGCorrelator(ws.form, ws.model.gCorrelator);
 }
 
 }  // namespace bls

@@ -23,8 +23,8 @@ CorrelatorInputs ReadCorrelatorInputs(const Form& form);
 // have order 6. A fault leaves the terms computed so far.
 void ComputeGCorrelator(Model& m, TMacierzeZespol& matrix, const CorrelatorInputs& inputs);
 
-// The gCorrelator as MaskEdit41 shows it: 10 significant digits.
-void ShowGCorrelator(Form& form, const Model& m);
+// A g correlator as MaskEdit41 shows it: 10 significant digits.
+void ShowGCorrelator(Form& form, TFloat g);
 
 // Reads the inputs, computes and shows.
 void evaluateGCorrelator(Workspace& ws);
