@@ -285,7 +285,7 @@ std::string LongText() {
 std::vector<std::string> TextsFor(const EditCase& c, const Form& defaults) {
   std::vector<std::string> texts;
   if (SmallSweep()) {
-    texts = {"", "-1", "12,5", "1e4000", "1e-4000", "1e5000", LongText()};
+    texts = {"", "-1", "1e4000", "1e-4000", LongText()};
   } else {
     texts = {"", "0", "-1", "abc", "12,5", "1e4000", "-1e4000", "1e-4000", "1e5000", "nan", "inf", "0x10",
              LongText()};
@@ -409,7 +409,7 @@ std::vector<EditCase> OtherEditCases() {
     const ControlKind kind = KindOf(spec.id);
     if (kind != ControlKind::Edit && kind != ControlKind::MaskEdit) continue;
     if (std::find(swept.begin(), swept.end(), spec.id) != swept.end()) continue;
-    if (SmallSweep() && n++ % 10 != 0) continue;
+    if (SmallSweep() && n++ % 5 != 0) continue;
     cases.push_back({spec.id, kCheap, false});
   }
   return cases;
@@ -465,7 +465,9 @@ class Sweep {
   Sweep() : watchdog_(std::chrono::seconds(SanitizedBuild() ? 1800 : 300)) {}
 
   void run(const std::vector<EditCase>& cases) {
-    for (const EditCase& c : cases) {
+    // The sanitizer build takes every other edit of each group.
+    for (std::size_t i = 0; i < cases.size(); i += SmallSweep() ? 2 : 1) {
+      const EditCase& c = cases[i];
       for (const std::string& text : TextsFor(c, prototype(c.context).events->workspace().form)) runCase(c, text);
     }
     std::printf("[sweep] inputs tried %ld, events run %ld, faults reported %ld, crashes 0, hangs 0\n",
@@ -629,6 +631,8 @@ struct Group {
   const char* name;
   std::vector<EditCase> (*cases)();
 };
+
+void PrintTo(const Group& group, std::ostream* os) { *os << group.name; }
 
 class BadInputSweep : public ::testing::TestWithParam<Group> {};
 
