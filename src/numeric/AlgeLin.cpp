@@ -281,6 +281,9 @@ TZespol Determinant6(TMacierzeZespol& matrix, double threshold) {
       SwapTail(rowL, row[pivotRow], l);
     }
 
+    // Read the pivot afresh: otherwise the compiler keeps the diagonal it
+    // loaded for the search in a stack copy, an extra 80-bit store and load.
+    asm volatile("" ::: "memory");
     const TZespol inv = SmithReciprocal(rowL[l]);
     bool pivotSideOrdinary = IsOrdinary(inv);
     for (int k = l + 1; k <= kOrder && pivotSideOrdinary; ++k) pivotSideOrdinary = IsOrdinary(rowL[k]);
