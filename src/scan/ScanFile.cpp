@@ -1,11 +1,37 @@
 #include "scan/ScanFile.h"
 
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace bls {
 
-// Binary mode: the CR LF line ends are written as they stand, never translated.
-ScanFile::ScanFile() : file_(std::fopen(kScanFileName, "wb")) {}
+namespace {
+
+// For writing, created with the usual permissions when missing, not
+// truncated; binary mode, so the CR LF line ends are written as they stand.
+std::FILE* OpenForOverwrite() {
+  const int descriptor = ::open(kScanFileName, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  std::FILE* file = ::fdopen(descriptor, "wb");
+  if (file == nullptr) ::close(descriptor);
+  return file;
+}
+
+}  // namespace
+
+void ScanFile::Closer::operator()(std::FILE* file) const {
+  std::fflush(file);
+  const off_t written = ::ftello(file);
+  // A file that cannot be cut is left as it is, like any failed write.
+  if (written >= 0 && ::ftruncate(::fileno(file), written) != 0) {
+  }
+  std::fclose(file);
+}
+
+ScanFile::ScanFile() : file_(OpenForOverwrite()) {}
 
 void ScanFile::writeRecord(TFloat velocity, TFloat detGModulus) {
   if (!file_) return;

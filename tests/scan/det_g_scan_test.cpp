@@ -105,6 +105,22 @@ TEST_F(DetGScanTest, GridRunsStrictlyBelowVMax) {
   }
 }
 
+// The file is overwritten in place and cut at the close: a shorter scan, or
+// one that stops at a fault, leaves nothing of the longer one before it.
+TEST_F(DetGScanTest, AShorterScanLeavesNoTailOfTheLongerOne) {
+  scanDetG(ws);
+  ASSERT_EQ(CrLfLines(ReadBytes("test.txt")).size(), 150u);
+  setRange("3000", "3050", "20");
+  scanDetG(ws);
+  EXPECT_EQ(CrLfLines(ReadBytes("test.txt")).size(), 3u);
+
+  setRange("3000", "6000", "20");
+  scanDetG(ws);
+  ws.form.setText(ControlId::Edit4, "0");  // faults before the first sample
+  EXPECT_THROW(scanDetG(ws), FloatingPointFault);
+  EXPECT_EQ(ReadBytes("test.txt"), "");
+}
+
 TEST_F(DetGScanTest, EqualVelocityBoundsFaultInThePlotScaleWithAnEmptyFile) {
   setRange("3000", "3000", "20");
   ws.form.setText(ControlId::MaskEdit48, "previous");
