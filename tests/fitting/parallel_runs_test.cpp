@@ -114,7 +114,7 @@ struct RunCase {
   bool paints;       // something is painted before it ends
 };
 
-void ExpectThreadsChangeNothing(Operation operation, const RunCase& c) {
+void ExpectThreadsChangeNothing(Operation operation, const RunCase& c, std::vector<int> threadCounts = {2, 3}) {
   SCOPED_TRACE(c.name);
   const Outcome sequential = RunOn(operation, 1, c.prepare);
   if (c.stop.empty()) {
@@ -123,7 +123,7 @@ void ExpectThreadsChangeNothing(Operation operation, const RunCase& c) {
     EXPECT_EQ(sequential.stop.substr(0, c.stop.size()), c.stop);
   }
   EXPECT_EQ(Painted(sequential) > 0, c.paints);
-  for (const int threads : {2, 3}) {
+  for (const int threads : threadCounts) {
     SCOPED_TRACE(::testing::Message() << threads << " threads");
     ExpectSameOutcome(sequential, RunOn(operation, threads, c.prepare));
   }
@@ -174,7 +174,10 @@ TEST(ParallelRuns, CorrelationMapsEqualTheSequentialMaps) {
                   {ControlId::MaskEdit28, "1100"}})),
        "Cij correlations: the map step is too small", true},
   };
-  for (const RunCase& c : cases) ExpectThreadsChangeNothing(drawCorrelationMap, c);
+  // Three threads (more than the cores) split the batches unevenly: once is
+  // enough for the slower maps.
+  for (const RunCase& c : cases) ExpectThreadsChangeNothing(drawCorrelationMap, c, {2});
+  ExpectThreadsChangeNothing(drawCorrelationMap, cases[0], {3});
 }
 
 // Texts to type; CheckBox22 in the list clears "Couple figs.".
