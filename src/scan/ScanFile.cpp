@@ -12,8 +12,11 @@ namespace {
 
 // For writing, created with the usual permissions when missing, not
 // truncated; binary mode, so the CR LF line ends are written as they stand.
+// Non-blocking, which changes nothing for a regular file: a named pipe called
+// "test.txt" without a reader then fails to open instead of holding the
+// window until a reader comes, and a full one fails its writes.
 std::FILE* OpenForOverwrite() {
-  const int descriptor = ::open(kScanFileName, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int descriptor = ::open(kScanFileName, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) return nullptr;
   std::FILE* file = ::fdopen(descriptor, "wb");
   if (file == nullptr) ::close(descriptor);

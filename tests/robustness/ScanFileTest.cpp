@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SweepSupport.h"
 #include "events/FormEvents.h"
 #include "fitting/fitting_fixture.h"
 #include "numeric/RecordingSink.h"
@@ -170,6 +172,18 @@ TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
   WorkingDirectory dir;
   fs::create_symlink("/dev/full", "test.txt");
   ExpectSameAsWritable(dir);
+}
+
+// A named pipe without a reader: opening it for writing would wait for a
+// reader that never comes, and the window with it.
+TEST_F(ScanFile, ANamedPipeWithoutAReaderDoesNotStopTheScan) {
+  WorkingDirectory dir;
+  ASSERT_EQ(mkfifo("test.txt", 0666), 0);
+  Watchdog watchdog(std::chrono::seconds(60));
+  watchdog.arm("the scans with a named pipe called test.txt");
+  ExpectSameAsWritable(dir);
+  watchdog.disarm();
+  EXPECT_EQ(fs::status("test.txt").type(), fs::file_type::fifo);
 }
 
 }  // namespace

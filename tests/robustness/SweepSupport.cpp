@@ -111,9 +111,12 @@ void Watchdog::watch() {
     const auto deadline = deadline_;
     if (wake_.wait_until(lock, deadline) == std::cv_status::timeout && armed_ && !stop_ &&
         deadline_ == deadline) {
-      std::fprintf(stderr, "HANG: %s still running after %lld s\n", what_.c_str(),
-                   static_cast<long long>(limit_.count()));
-      std::fflush(stderr);
+      // Both streams: a test may be capturing one of them.
+      for (std::FILE* stream : {stdout, stderr}) {
+        std::fprintf(stream, "HANG: %s still running after %lld s\n", what_.c_str(),
+                     static_cast<long long>(limit_.count()));
+        std::fflush(stream);
+      }
       std::_Exit(3);
     }
   }
