@@ -335,8 +335,9 @@ class WindowTest : public QObject {
       if (dialog == nullptr || !dialog->isVisible() || dialogSeen) return;
       dialogSeen = true;
       modal = QApplication::activeModalWidget() == dialog;
-      // The window shows what the map wrote so far.
+      // The window shows what the map wrote so far, and takes no other input.
       labelsDuringMap = Find<QLineEdit>(w, "Edit224")->text();
+      QTest::mouseClick(Find<QPushButton>(w, "Button7"), Qt::LeftButton);
       if (escape) {
         QTest::keyClick(dialog, Qt::Key_Escape);
       } else {
