@@ -421,6 +421,8 @@ struct Counts {
   long inputs = 0;
   long events = 0;
   long faults = 0;
+  std::chrono::steady_clock::duration slowest{};
+  std::string slowestEvent;
 };
 
 // What a fresh window shows after each event of a sequence: the hash of the
@@ -470,8 +472,12 @@ class Sweep {
       const EditCase& c = cases[i];
       for (const std::string& text : TextsFor(c, prototype(c.context).events->workspace().form)) runCase(c, text);
     }
-    std::printf("[sweep] inputs tried %ld, events run %ld, faults reported %ld, crashes 0, hangs 0\n",
-                counts_.inputs, counts_.events, counts_.faults);
+    std::printf("[sweep] inputs tried %ld, events run %ld, faults reported %ld, crashes 0, hangs 0; slowest "
+                "event %lld ms (%s)\n",
+                counts_.inputs, counts_.events, counts_.faults,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(counts_.slowest).count()),
+                counts_.slowestEvent.c_str());
   }
 
  private:
@@ -555,6 +561,10 @@ class Sweep {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     watchdog_.disarm();
     ++counts_.events;
+    if (elapsed > counts_.slowest) {
+      counts_.slowest = elapsed;
+      counts_.slowestEvent = what;
+    }
     const auto bound = std::chrono::seconds(SanitizedBuild() ? 200 : 20);
     EXPECT_LT(elapsed, bound) << what << " took "
                               << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
