@@ -71,7 +71,60 @@ TFloat Part(Dice& dice, int style) {
   }
 }
 
+// Real and imaginary elements in a checkerboard of random row and column
+// parities, as below the bulk velocities, with zero parts of either sign and
+// some zero elements; the variants reach ties, exact cancellations, overflow
+// and underflow, where the elimination must leave the pattern.
+TMacierzeZespol CheckerboardMatrix(Dice& dice, int n, int variant) {
+  TMacierzeZespol m;
+  ResizeMatrix(m, n, n);
+  int rowParity[8], colParity[8];
+  for (int i = 1; i <= n; ++i) {
+    rowParity[i] = dice.Below(2);
+    colParity[i] = dice.Below(2);
+  }
+  auto zero = [&dice] { return dice.Below(2) != 0 ? 0.0L : -0.0L; };
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
+      TFloat live;
+      switch (variant) {
+        case 0:
+          live = dice.Unit();
+          break;
+        case 1:
+          live = dice.Unit() * std::pow(10.0L, dice.Below(80) - 20);
+          break;
+        case 2: {
+          static const TFloat kValues[] = {1, -1, 2, -2, 3, 4, -4, 0.5L};
+          live = kValues[dice.Below(8)];
+          break;
+        }
+        default: {  // products beyond the extended range either way
+          static const TFloat kScales[] = {1e3000L, 1e-3000L, 1, 1e1500L};
+          live = dice.Unit() * kScales[dice.Below(4)];
+          break;
+        }
+      }
+      if (live == 0 || dice.Below(14) == 0) {
+        m[r][c] = {zero(), zero()};
+      } else if ((rowParity[r] ^ colParity[c]) != 0) {
+        m[r][c] = {zero(), live};
+      } else {
+        m[r][c] = {live, zero()};
+      }
+    }
+  }
+  // Rows 5 and 6 of the boundary matrix start with two zero elements.
+  if (n == 6 && dice.Below(2) == 0) {
+    for (int r = 5; r <= 6; ++r) {
+      for (int c = 1; c <= 2; ++c) m[r][c] = {zero(), zero()};
+    }
+  }
+  return m;
+}
+
 TMacierzeZespol RandomMatrix(Dice& dice, int n, int style) {
+  if (style >= 7) return CheckerboardMatrix(dice, n, style - 7);
   TMacierzeZespol m;
   ResizeMatrix(m, n, n);
   for (int r = 1; r <= n; ++r) {
@@ -89,7 +142,7 @@ TEST(DeterminantReference, RandomMatricesOfEveryStyleGiveTheReferenceBits) {
   int failures = 0;
   int zeros = 0, nans = 0, swapped = 0;
   for (int n = 1; n <= 7; ++n) {
-    for (int style = 0; style <= 6; ++style) {
+    for (int style = 0; style <= 10; ++style) {
       const int trials = n == 6 ? 3000 : 300;
       for (int trial = 0; trial < trials && failures < 10; ++trial) {
         const TMacierzeZespol original = RandomMatrix(dice, n, style);
