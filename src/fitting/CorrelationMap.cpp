@@ -221,7 +221,8 @@ struct CellValue {
 // The cells of SweepInOrder with the correlators computed on `threads`
 // threads, a batch at a time, each worker on a model of its own; the calling
 // thread then paints the batch in order. A cell's G depends only on its
-// constants, so the pixels are those of SweepInOrder. Whenever the sweep ends
+// constants (ComputeGCorrelator touches nothing but the model and matrix it
+// is given), so the pixels are those of SweepInOrder. Whenever the sweep ends
 // (done, refused, cancelled, or a fault at some cell or its painting) the
 // model and MaskEdit41 are brought to where SweepInOrder leaves them by
 // evaluating the last cell it would have reached on the workspace itself; a

@@ -214,7 +214,8 @@ struct Lane {
 
 // |det_g| computed ahead on `threads` threads: the next points of the walk, a
 // batch at a time, each worker on a copy of the model (the constants do not
-// change during a run). det_g depends only on the point and the constants, so
+// change during a run). det_g depends only on the point and the constants,
+// and an evaluation touches nothing but the model and matrix it is given, so
 // the values are those DirectModuli would give. A point the walk did not
 // foresee is evaluated on the workspace instead.
 class PrefetchedModuli {
