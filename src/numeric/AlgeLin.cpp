@@ -15,6 +15,7 @@
 #include "numeric/AlgeLin.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -101,6 +102,9 @@ TZespol PlainDeterminant(TMacierzeZespol& matrix, int n, double threshold, Progr
 
 constexpr int kOrder = 6;
 
+// The x87 code below addresses the parts of a complex element directly.
+static_assert(sizeof(TZespol) == 32 && offsetof(TZespol, re) == 0 && offsetof(TZespol, im) == 16);
+
 // The two halves of the 80-bit format: the significand with its explicit
 // integer bit, and sign and exponent.
 inline std::uint64_t Significand(const TFloat& x) {
@@ -172,19 +176,112 @@ inline void UpdateRow(const TZespol* rowL, TZespol* rowJ, int l, const TZespol& 
   }
 }
 
-// The same for two rows at once.
+// The same for two rows at once, written for the x87: the reciprocal is
+// loaded once for both multipliers, which then stay in registers with the
+// pivot-row element of each column, so that only the elements themselves are
+// loaded and stored. Every value is computed by the same operations on the same
+// operands as above (the products and sums commute bit for bit).
 inline void UpdatePair(const TZespol* rowL, TZespol* rowJ, TZespol* rowI, int l, const TZespol& inv) {
-  const TFloat fr = rowJ[l].re * inv.re - rowJ[l].im * inv.im;
-  const TFloat fi = rowJ[l].re * inv.im + rowJ[l].im * inv.re;
-  const TFloat gr = rowI[l].re * inv.re - rowI[l].im * inv.im;
-  const TFloat gi = rowI[l].re * inv.im + rowI[l].im * inv.re;
-  for (int k = l + 1; k <= kOrder; ++k) {
-    const TFloat a = rowL[k].re, b = rowL[k].im;
-    rowJ[k].re = rowJ[k].re - (a * fr - b * fi);
-    rowJ[k].im = rowJ[k].im - (a * fi + b * fr);
-    rowI[k].re = rowI[k].re - (a * gr - b * gi);
-    rowI[k].im = rowI[k].im - (a * gi + b * gr);
-  }
+  const TZespol* a = rowL + l + 1;
+  TZespol* c = rowJ + l + 1;
+  TZespol* d = rowI + l + 1;
+  int count = kOrder - l;
+  asm volatile(
+      // f = zJ inv, g = zI inv with zJ = rowJ[l], zI = rowI[l].
+      "fldt 16(%[inv])\n\t"        // ii
+      "fldt (%[inv])\n\t"          // ir ii
+      "fldt (%[zj])\n\t"           // zr ir ii
+      "fldt 16(%[zj])\n\t"         // zi zr ir ii
+      "fld %%st(1)\n\t"            // zr zi zr ir ii
+      "fmul %%st(3), %%st\n\t"     // zr*ir zi zr ir ii
+      "fld %%st(1)\n\t"            // zi zr*ir zi zr ir ii
+      "fmul %%st(5), %%st\n\t"     // zi*ii zr*ir zi zr ir ii
+      "fsubr %%st(1), %%st\n\t"    // fr = zr*ir - zi*ii, zr*ir zi zr ir ii
+      "fstp %%st(1)\n\t"           // fr zi zr ir ii
+      "fld %%st(2)\n\t"            // zr fr zi zr ir ii
+      "fmul %%st(5), %%st\n\t"     // zr*ii fr zi zr ir ii
+      "fxch %%st(2)\n\t"           // zi fr zr*ii zr ir ii
+      "fmul %%st(4), %%st\n\t"     // zi*ir fr zr*ii zr ir ii
+      "fadd %%st(2), %%st\n\t"     // fi = zr*ii + zi*ir, fr zr*ii zr ir ii
+      "fstp %%st(3)\n\t"           // fr zr*ii fi ir ii
+      "fstp %%st(1)\n\t"           // fr fi ir ii
+      "fldt (%[zi])\n\t"           // zr fr fi ir ii
+      "fldt 16(%[zi])\n\t"         // zi zr fr fi ir ii
+      "fld %%st(1)\n\t"            // zr zi zr fr fi ir ii
+      "fmul %%st(5), %%st\n\t"     // zr*ir zi zr fr fi ir ii
+      "fld %%st(1)\n\t"            // zi zr*ir zi zr fr fi ir ii
+      "fmul %%st(7), %%st\n\t"     // zi*ii zr*ir zi zr fr fi ir ii
+      "fsubr %%st(1), %%st\n\t"    // gr zr*ir zi zr fr fi ir ii
+      "fstp %%st(1)\n\t"           // gr zi zr fr fi ir ii
+      "fld %%st(2)\n\t"            // zr gr zi zr fr fi ir ii
+      "fmul %%st(7), %%st\n\t"     // zr*ii gr zi zr fr fi ir ii
+      "fxch %%st(2)\n\t"           // zi gr zr*ii zr fr fi ir ii
+      "fmul %%st(6), %%st\n\t"     // zi*ir gr zr*ii zr fr fi ir ii
+      "fadd %%st(2), %%st\n\t"     // gi gr zr*ii zr fr fi ir ii
+      "fstp %%st(3)\n\t"           // gr zr*ii gi fr fi ir ii
+      "fstp %%st(1)\n\t"           // gr gi fr fi ir ii
+      "fxch %%st(4)\n\t"           // ir gi fr fi gr ii
+      "fstp %%st(0)\n\t"           // gi fr fi gr ii
+      "fxch %%st(4)\n\t"           // ii fr fi gr gi
+      "fstp %%st(0)\n"             // fr fi gr gi
+      // For each column: c -= a f, d -= a g.
+      "1:\n\t"
+      "fldt 16(%[a])\n\t"          // b fr fi gr gi
+      "fldt (%[a])\n\t"            // a b fr fi gr gi
+      "fld %%st(0)\n\t"            // a a b fr fi gr gi
+      "fmul %%st(3), %%st\n\t"     // a*fr a b fr fi gr gi
+      "fld %%st(2)\n\t"            // b a*fr a b fr fi gr gi
+      "fmul %%st(5), %%st\n\t"     // b*fi a*fr a b fr fi gr gi
+      "fsubr %%st(1), %%st\n\t"    // a*fr - b*fi, a*fr a b fr fi gr gi
+      "fstp %%st(1)\n\t"           // pr a b fr fi gr gi
+      "fldt (%[c])\n\t"            // c.re pr a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"     // c.re - pr, pr a b fr fi gr gi
+      "fstpt (%[c])\n\t"           // pr a b fr fi gr gi
+      "fstp %%st(0)\n\t"           // a b fr fi gr gi
+      "fld %%st(0)\n\t"            // a a b fr fi gr gi
+      "fmul %%st(4), %%st\n\t"     // a*fi a b fr fi gr gi
+      "fld %%st(2)\n\t"            // b a*fi a b fr fi gr gi
+      "fmul %%st(4), %%st\n\t"     // b*fr a*fi a b fr fi gr gi
+      "fadd %%st(1), %%st\n\t"     // a*fi + b*fr, a*fi a b fr fi gr gi
+      "fstp %%st(1)\n\t"           // pi a b fr fi gr gi
+      "fldt 16(%[c])\n\t"          // c.im pi a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"     // c.im - pi, pi a b fr fi gr gi
+      "fstpt 16(%[c])\n\t"         // pi a b fr fi gr gi
+      "fstp %%st(0)\n\t"           // a b fr fi gr gi
+      "fld %%st(0)\n\t"            // a a b fr fi gr gi
+      "fmul %%st(5), %%st\n\t"     // a*gr a b fr fi gr gi
+      "fld %%st(2)\n\t"            // b a*gr a b fr fi gr gi
+      "fmul %%st(7), %%st\n\t"     // b*gi a*gr a b fr fi gr gi
+      "fsubr %%st(1), %%st\n\t"    // a*gr - b*gi, a*gr a b fr fi gr gi
+      "fstp %%st(1)\n\t"           // pr a b fr fi gr gi
+      "fldt (%[d])\n\t"            // d.re pr a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"     // d.re - pr, pr a b fr fi gr gi
+      "fstpt (%[d])\n\t"           // pr a b fr fi gr gi
+      "fstp %%st(0)\n\t"           // a b fr fi gr gi
+      "fld %%st(0)\n\t"            // a a b fr fi gr gi
+      "fmul %%st(6), %%st\n\t"     // a*gi a b fr fi gr gi
+      "fld %%st(2)\n\t"            // b a*gi a b fr fi gr gi
+      "fmul %%st(6), %%st\n\t"     // b*gr a*gi a b fr fi gr gi
+      "fadd %%st(1), %%st\n\t"     // a*gi + b*gr, a*gi a b fr fi gr gi
+      "fstp %%st(1)\n\t"           // pi a b fr fi gr gi
+      "fldt 16(%[d])\n\t"          // d.im pi a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"     // d.im - pi, pi a b fr fi gr gi
+      "fstpt 16(%[d])\n\t"         // pi a b fr fi gr gi
+      "fstp %%st(0)\n\t"           // a b fr fi gr gi
+      "fstp %%st(0)\n\t"           // b fr fi gr gi
+      "fstp %%st(0)\n\t"           // fr fi gr gi
+      "addq $32, %[a]\n\t"
+      "addq $32, %[c]\n\t"
+      "addq $32, %[d]\n\t"
+      "decl %[n]\n\t"
+      "jnz 1b\n\t"
+      "fstp %%st(0)\n\t"
+      "fstp %%st(0)\n\t"
+      "fstp %%st(0)\n\t"
+      "fstp %%st(0)\n\t"
+      : [a] "+r"(a), [c] "+r"(c), [d] "+r"(d), [n] "+r"(count)
+      : [inv] "r"(&inv), [zj] "r"(rowJ + l), [zi] "r"(rowI + l)
+      : "memory", "cc", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
 // Exchanges elements l ... 6 of two rows as raw bytes (the x87 would load and
