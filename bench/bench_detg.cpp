@@ -24,6 +24,25 @@ void BM_EvaluateDetG(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateDetG);
 
+// The same at velocities in other branches: 3000 m/s lies below every bulk
+// velocity (four exponential pairs), 4000 m/s above the layer's transverse one
+// (a sine and cosine pair for it), 7000 m/s above both layer velocities and
+// the substrate's transverse one.
+void BM_EvaluateDetGAtVelocity(benchmark::State& state) {
+  bls::Workspace ws;
+  bls::TakeStartingData(ws);
+  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
+  bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
+  const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
+  const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
+  const bls::TFloat q = std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat v = static_cast<bls::TFloat>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bls::EvaluateDetG(ws.model, ws.boundaryMatrix, inputs, v, q));
+  }
+}
+BENCHMARK(BM_EvaluateDetGAtVelocity)->Arg(3000)->Arg(4000)->Arg(7000);
+
 // The same with the three edits parsed at every evaluation, as a caller that
 // does not hoist them would.
 void BM_EvaluateDetGParsing(benchmark::State& state) {

@@ -230,10 +230,12 @@ DetGInputs ReadDetGInputs(const Form& form) {
 TFloat Modulus(TZespol z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs& in) {
-  model.rhoSub = in.rhoSub;
-  model.rhoLay = in.rhoLay;
-  model.thicknessM = in.thicknessM;
-  model.stressScale = kStressScale;
+  // Plain copies, through the integer unit.
+  static constexpr TFloat kScale = kStressScale;
+  CopyParts(model.rhoSub, in.rhoSub);
+  CopyParts(model.rhoLay, in.rhoLay);
+  CopyParts(model.thicknessM, in.thicknessM);
+  CopyParts(model.stressScale, kScale);
 
   const TFloat v = model.phaseVelocity;
   const TFloat q = model.waveNumber;

@@ -159,6 +159,11 @@ class DetGReferenceTest : public ::testing::Test {
     model.phaseVelocity = c.v;
     model.waveNumber = c.q;
     BuildBoundaryMatrix(model, matrix, in);
+    if (!SameBits(model.rhoSub, c.rhoSub) || !SameBits(model.rhoLay, c.rhoLay) ||
+        !SameBits(model.thicknessM, c.thicknessM) || !SameBits(model.stressScale, reference::kK)) {
+      ADD_FAILURE() << Describe(c, materials) << ": inputs not kept in the model";
+      return false;
+    }
     for (int r = 1; r <= 6; ++r) {
       for (int k = 1; k <= 6; ++k) {
         if (!SameBits(matrix[r][k], expected[r][k])) {
