@@ -7,19 +7,20 @@
 #include "numeric/AlgeLin.h"
 
 // One evaluation runs for every scan step, measured point and map cell, so the
-// matrix is filled with as few 80-bit loads and stores as the formulas allow:
-// every input is read once, each column group is written in one pass, and each
-// partial wave is specialised on its branch so that the known zero part of
-// gamma (and of the phase factors below the bulk velocity) enters the complex
-// products as a constant. The products themselves are kept whole, zero
-// factors included: a product with a zero part still gives a signed zero, or
-// NaN against an infinity, and those reach the determinant's bits.
+// matrix is filled with as few 80-bit loads and stores as the formulas allow
+// (on the x87 each costs several arithmetic operations): each column group is
+// written in one pass from its wave's gamma and phase factors, constants and
+// copies go through the integer unit, and each partial wave is specialised on
+// its branch so that the known zero part of gamma (and of the phase factors
+// below the bulk velocity) enters the complex products as a constant. The
+// products themselves are kept whole, zero factors included: a product with a
+// zero part still gives a signed zero, or NaN against an infinity, and those
+// reach the determinant's bits.
 #define BLS_INLINE inline __attribute__((always_inline))
 
 namespace bls {
 
 namespace {
-
 
 // Stores through the integer unit: a constant, or a copy of an element just
 // written, needs no trip through the x87 (whose 80-bit stores are slow).
