@@ -382,15 +382,23 @@ TZespol Determinant6(TMacierzeZespol& matrix, double threshold) {
     // loaded for the search in a stack copy, an extra 80-bit store and load.
     asm volatile("" ::: "memory");
     const TZespol inv = SmithReciprocal(rowL[l]);
-    bool pivotSideOrdinary = IsOrdinary(inv);
-    for (int k = l + 1; k <= kOrder && pivotSideOrdinary; ++k) pivotSideOrdinary = IsOrdinary(rowL[k]);
 
     // The rows that need the arithmetic, updated two at a time so that each
-    // pivot-row element is loaded once for both.
+    // pivot-row element is loaded once for both. Reading parts through the
+    // integer unit right after the x87 stored them is slow (the store cannot
+    // be forwarded), so the pivot side is inspected only for a zero row.
     TZespol* pending[kOrder];
     int count = 0;
+    int pivotSide = -1;  // not inspected yet
     for (int j = l + 1; j <= kOrder; ++j) {
-      if (pivotSideOrdinary && UpdateOfZeroRow(row[j], l, inv, rowL)) continue;
+      if (IsZero(row[j][l].re) && IsZero(row[j][l].im)) {
+        if (pivotSide < 0) {
+          bool ordinary = IsOrdinary(inv);
+          for (int k = l + 1; k <= kOrder && ordinary; ++k) ordinary = IsOrdinary(rowL[k]);
+          pivotSide = ordinary ? 1 : 0;
+        }
+        if (pivotSide == 1 && UpdateOfZeroRow(row[j], l, inv, rowL)) continue;
+      }
       pending[count++] = row[j];
     }
     int next = 0;
