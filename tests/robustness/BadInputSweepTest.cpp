@@ -287,8 +287,8 @@ std::vector<std::string> TextsFor(const EditCase& c, const Form& defaults) {
   if (SmallSweep()) {
     texts = {"", "-1", "1e4000", "1e-4000", LongText()};
   } else {
-    texts = {"", "0", "-1", "abc", "12,5", "1e4000", "-1e4000", "1e-4000", "1e5000", "nan", "inf", "0x10",
-             LongText()};
+    texts = {"",        "0",      "-1",  "abc", "12,5", "1e4000",  "-1e4000",
+             "1e-4000", "1e5000", "nan", "inf", "0x10", LongText()};
   }
   if (c.otherEnd) {
     const TFloat own = defaults.number(c.edit);
@@ -311,7 +311,8 @@ std::vector<EditCase> TableCases() {
     // The map reads every column alike through the correlator: column A1
     // stands for all.
     const std::uint32_t map = k == 0 ? std::uint32_t{kMap} : 0u;
-    cases.push_back({col.angle, kCheap | kAngleBeforeTake | kDetG | kAngle | map, true, Context::Defaults, k});
+    cases.push_back(
+        {col.angle, kCheap | kAngleBeforeTake | kDetG | kAngle | map, true, Context::Defaults, k});
     for (const ControlId id : {col.freqR, col.uncR, col.freqS1, col.uncS1}) {
       cases.push_back({id, kCheap | kDetG | kAngle | map, true, Context::Defaults, k});
     }
@@ -326,10 +327,8 @@ std::vector<EditCase> DataCases() {
       {C::Edit1, kEverything, false},   // substrate density
       {C::Edit5, kEverything, false},   // layer density
       {C::Edit174, kEverything, true},  // starting constants
-      {C::Edit175, kEverything, true},
-      {C::Edit165, kEverything, true},
-      {C::Edit166, kEverything, true},
-      {C::Edit176, kCheap | kDetG, true},  // read, but used by nothing
+      {C::Edit175, kEverything, true}, {C::Edit165, kEverything, true},
+      {C::Edit166, kEverything, true}, {C::Edit176, kCheap | kDetG, true},  // read, but used by nothing
   };
 }
 
@@ -389,9 +388,11 @@ std::vector<EditCase> MapRangeCases() {
 // The modified-constant displays, which the bulk velocities read back. The
 // events that rewrite them first ("Take starting data", the sliders) stay out.
 std::vector<EditCase> ReadBackCases() {
-  const std::uint32_t bulk = kEnter | kRedraw | kBulkOn | kAxisMin | kVelocityMin | kFine | kBulkOff | kGridsOn |
-                             kGridsOff;
-  return {{C::Edit189, bulk, false}, {C::Edit193, bulk, false}, {C::MaskEdit2, bulk, false},
+  const std::uint32_t bulk =
+      kEnter | kRedraw | kBulkOn | kAxisMin | kVelocityMin | kFine | kBulkOff | kGridsOn | kGridsOff;
+  return {{C::Edit189, bulk, false},
+          {C::Edit193, bulk, false},
+          {C::MaskEdit2, bulk, false},
           {C::MaskEdit4, bulk, false}};
 }
 
@@ -470,14 +471,16 @@ class Sweep {
     // The sanitizer build takes every other edit of each group.
     for (std::size_t i = 0; i < cases.size(); i += SmallSweep() ? 2 : 1) {
       const EditCase& c = cases[i];
-      for (const std::string& text : TextsFor(c, prototype(c.context).events->workspace().form)) runCase(c, text);
+      for (const std::string& text : TextsFor(c, prototype(c.context).events->workspace().form))
+        runCase(c, text);
     }
-    std::printf("[sweep] inputs tried %ld, events run %ld, faults reported %ld, crashes 0, hangs 0; slowest "
-                "event %lld ms (%s)\n",
-                counts_.inputs, counts_.events, counts_.faults,
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(counts_.slowest).count()),
-                counts_.slowestEvent.c_str());
+    std::printf(
+        "[sweep] inputs tried %ld, events run %ld, faults reported %ld, crashes 0, hangs 0; slowest "
+        "event %lld ms (%s)\n",
+        counts_.inputs, counts_.events, counts_.faults,
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(counts_.slowest).count()),
+        counts_.slowestEvent.c_str());
   }
 
  private:
@@ -567,7 +570,8 @@ class Sweep {
     }
     const auto bound = std::chrono::seconds(SanitizedBuild() ? 200 : 20);
     EXPECT_LT(elapsed, bound) << what << " took "
-                              << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
+                              << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()
+                              << " ms";
     EXPECT_EQ(e.depth(), 0) << what;
     EXPECT_LE(faults.size() - before, 1u) << what << " reported more than one fault";
     for (std::size_t i = before; i < faults.size(); ++i) {
@@ -578,10 +582,10 @@ class Sweep {
 
   void runCase(const EditCase& c, const std::string& text) {
     ++counts_.inputs;
-    const std::string shown = text.size() > 40 ? text.substr(0, 12) + "...(" + std::to_string(text.size()) + ")"
-                                               : text;
-    const std::string input = std::string(ControlName(c.edit)) + " = \"" + shown + "\" [" +
-                              ContextName(c.context) + "]";
+    const std::string shown =
+        text.size() > 40 ? text.substr(0, 12) + "...(" + std::to_string(text.size()) + ")" : text;
+    const std::string input =
+        std::string(ControlName(c.edit)) + " = \"" + shown + "\" [" + ContextName(c.context) + "]";
     SCOPED_TRACE(input);
 
     const Prototype& proto = prototype(c.context);
@@ -653,15 +657,14 @@ TEST_P(BadInputSweep, EveryEventEndsReportsOnlyIntendedFaultsAndLeavesNoTrace) {
   sweep.run(GetParam().cases());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, BadInputSweep,
-                         ::testing::Values(Group{"Table", TableCases}, Group{"Data", DataCases},
-                                           Group{"ScanRange", ScanRangeCases},
-                                           Group{"Dispersion", DispersionCases},
-                                           Group{"DetGBounds", DetGBoundCases},
-                                           Group{"Correlator", CorrelatorCases},
-                                           Group{"MapRanges", MapRangeCases}, Group{"ReadBack", ReadBackCases},
-                                           Group{"OtherEdits", OtherEditCases}),
-                         [](const ::testing::TestParamInfo<Group>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BadInputSweep,
+    ::testing::Values(Group{"Table", TableCases}, Group{"Data", DataCases},
+                      Group{"ScanRange", ScanRangeCases}, Group{"Dispersion", DispersionCases},
+                      Group{"DetGBounds", DetGBoundCases}, Group{"Correlator", CorrelatorCases},
+                      Group{"MapRanges", MapRangeCases}, Group{"ReadBack", ReadBackCases},
+                      Group{"OtherEdits", OtherEditCases}),
+    [](const ::testing::TestParamInfo<Group>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace bls::robustness

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +75,8 @@ bool OnlyChars(const std::string& text, std::string_view allowed) {
 void CheckSignificant(double x) {
   for (const int digits : {1, 3, 4, 5, 10, 17}) {
     const std::string s = FormatSignificant(x, digits);
-    const std::string what = "FormatSignificant(" + FormatSignificant(x, 17) + ", " + std::to_string(digits) +
-                             ") = \"" + s + "\"";
+    const std::string what =
+        "FormatSignificant(" + FormatSignificant(x, 17) + ", " + std::to_string(digits) + ") = \"" + s + "\"";
     Check(s.find(',') == std::string::npos, "a point, never a comma", what);
     if (!std::isfinite(x)) {
       Check(s == "inf" || s == "-inf" || s == "nan" || s == "-nan", "text of a non-finite value", what);
@@ -146,28 +146,29 @@ class Reader {
 };
 
 // Texts that mean something to the parse or to the ranges.
-const char* const kTokens[] = {"",        "0",        "-1",      "abc",     "12,5",    "1e4000",  "-1e4000",
-                               "1e-4000", "1e5000",   "nan",     "inf",     "0x10",    "1e",      ".",
-                               "-",       "+.5e-3",   " 7",      "3000",    "6000",    "20",      "0.0001",
-                               "1e-30",   "1e30",     "-0",      "4.0E62",  "1.0E+55", "297.6",   "694.4",
-                               "1e308",   "1e-308",   "4e-4951", "2",       "89",      "90",      "180",
-                               "0.7",     "1.45",     "532",     "3970",    "10778",   "59",      "496",
-                               "168",     "440",      "221",     "10",      "1.0E+61", "25.0",    "1e-20"};
+const char* const kTokens[] = {
+    "",        "0",     "-1",   "abc", "12,5",   "1e4000",  "-1e4000", "1e-4000", "1e5000", "nan",
+    "inf",     "0x10",  "1e",   ".",   "-",      "+.5e-3",  " 7",      "3000",    "6000",   "20",
+    "0.0001",  "1e-30", "1e30", "-0",  "4.0E62", "1.0E+55", "297.6",   "694.4",   "1e308",  "1e-308",
+    "4e-4951", "2",     "89",   "90",  "180",    "0.7",     "1.45",    "532",     "3970",   "10778",
+    "59",      "496",   "168",  "440", "221",    "10",      "1.0E+61", "25.0",    "1e-20"};
 
 // Every edit of the window, the numeric inputs first so that they are chosen
 // more often.
 const std::vector<ControlId>& Edits() {
   static const std::vector<ControlId> edits = [] {
     std::vector<ControlId> list = {
-        ControlId::Edit4,   ControlId::Edit1,    ControlId::Edit5,     ControlId::Edit6,      ControlId::Edit174,
-        ControlId::Edit175, ControlId::Edit176,  ControlId::Edit165,   ControlId::Edit166,    ControlId::Edit179,
-        ControlId::Edit180, ControlId::Edit181,  ControlId::Edit182,   ControlId::Edit183,    ControlId::Edit188,
-        ControlId::Edit173, ControlId::Edit177,  ControlId::Edit167,   ControlId::Edit170,    ControlId::Edit184,
-        ControlId::Edit185, ControlId::Edit164,  ControlId::Edit178,   ControlId::MaskEdit5,  ControlId::Edit231,
-        ControlId::Edit93,  ControlId::Edit94,   ControlId::Edit96,    ControlId::Edit15,     ControlId::Edit2,
-        ControlId::Edit3,   ControlId::Edit60,   ControlId::MaskEdit13, ControlId::MaskEdit30, ControlId::MaskEdit28,
-        ControlId::MaskEdit32, ControlId::MaskEdit15, ControlId::MaskEdit17, ControlId::MaskEdit16,
-        ControlId::MaskEdit18, ControlId::Edit189, ControlId::Edit193, ControlId::MaskEdit2, ControlId::MaskEdit4};
+        ControlId::Edit4,      ControlId::Edit1,      ControlId::Edit5,      ControlId::Edit6,
+        ControlId::Edit174,    ControlId::Edit175,    ControlId::Edit176,    ControlId::Edit165,
+        ControlId::Edit166,    ControlId::Edit179,    ControlId::Edit180,    ControlId::Edit181,
+        ControlId::Edit182,    ControlId::Edit183,    ControlId::Edit188,    ControlId::Edit173,
+        ControlId::Edit177,    ControlId::Edit167,    ControlId::Edit170,    ControlId::Edit184,
+        ControlId::Edit185,    ControlId::Edit164,    ControlId::Edit178,    ControlId::MaskEdit5,
+        ControlId::Edit231,    ControlId::Edit93,     ControlId::Edit94,     ControlId::Edit96,
+        ControlId::Edit15,     ControlId::Edit2,      ControlId::Edit3,      ControlId::Edit60,
+        ControlId::MaskEdit13, ControlId::MaskEdit30, ControlId::MaskEdit28, ControlId::MaskEdit32,
+        ControlId::MaskEdit15, ControlId::MaskEdit17, ControlId::MaskEdit16, ControlId::MaskEdit18,
+        ControlId::Edit189,    ControlId::Edit193,    ControlId::MaskEdit2,  ControlId::MaskEdit4};
     for (const ControlSpec& spec : Catalogue()) {
       const ControlKind kind = KindOf(spec.id);
       if (kind == ControlKind::Edit || kind == ControlKind::MaskEdit) list.push_back(spec.id);
@@ -220,7 +221,8 @@ bool WithinBudget(const Form& form) {
   const TFloat vLow = form.number(coupled ? ControlId::Edit180 : ControlId::Edit173);
   const TFloat vHigh = form.number(coupled ? ControlId::Edit181 : ControlId::Edit177);
   const TFloat thetaStep = form.number(ControlId::Edit188) * (3.141592654L / 180);
-  const TFloat angles = thetaStep > 0 ? std::ceil((1.5533430344777779L - 0.017453292522222223L) / thetaStep) : 0;
+  const TFloat angles =
+      thetaStep > 0 ? std::ceil((1.5533430344777779L - 0.017453292522222223L) / thetaStep) : 0;
   if (!(angles <= 1e6L)) return false;
   if (LongLoop(vLow, vHigh, vStep, kMaxDispersionEvaluations / 3 / std::max<TFloat>(angles, 1))) return false;
 
@@ -265,13 +267,13 @@ struct Action {
 Action DecodeAction(Reader& in, const Form& form) {
   using C = ControlId;
   static const C kButtons[] = {C::Button1, C::Button4, C::Button5, C::Button6, C::Button7, C::Button8};
-  static const C kSliders[] = {C::ScrollBar1, C::ScrollBar2, C::ScrollBar3, C::ScrollBar4, C::ScrollBar5,
+  static const C kSliders[] = {C::ScrollBar1, C::ScrollBar2, C::ScrollBar3,  C::ScrollBar4, C::ScrollBar5,
                                C::ScrollBar6, C::ScrollBar9, C::ScrollBar10, C::TrackBar1};
   // The map's resolution stays at "S".
   static const C kGroups[] = {C::RadioGroup3, C::RadioGroup4, C::RadioGroup1, C::RadioGroup2};
-  static const C kCheckBoxes[] = {C::CheckBox21, C::CheckBox22, C::CheckBox25, C::CheckBox26, C::CheckBox9,
-                                  C::CheckBox10, C::CheckBox23, C::CheckBox24, C::CheckBox5, C::CheckBox1,
-                                  C::CheckBox16};
+  static const C kCheckBoxes[] = {C::CheckBox21, C::CheckBox22, C::CheckBox25, C::CheckBox26,
+                                  C::CheckBox9,  C::CheckBox10, C::CheckBox23, C::CheckBox24,
+                                  C::CheckBox5,  C::CheckBox1,  C::CheckBox16};
   const std::uint8_t kind = in.byte() % 6;
   const std::uint8_t a = in.byte();
   const std::uint8_t b = in.byte();
@@ -358,8 +360,8 @@ void RunNumberText(const std::uint8_t* data, std::size_t size) {
   if (ReferenceApplies(text)) {
     const TFloat reference = CReference(text);
     Check(SameValue(value, reference), "the parse agrees with the C library's decimal conversion",
-          "\"" + Printable(text) + "\" gave " + FormatSignificant(static_cast<double>(value), 17) + ", expected " +
-              FormatSignificant(static_cast<double>(reference), 17));
+          "\"" + Printable(text) + "\" gave " + FormatSignificant(static_cast<double>(value), 17) +
+              ", expected " + FormatSignificant(static_cast<double>(reference), 17));
   }
   CheckFixed(value);
   if (size >= sizeof(double)) {

@@ -14,7 +14,8 @@ Snapshot TakeSnapshot(const Workspace& ws) {
   s.controls.reserve(kControlCount);
   for (int i = 0; i < kControlCount; ++i) {
     const auto id = static_cast<ControlId>(i);
-    s.controls.push_back({ws.form.text(id), ws.form.checked(id), ws.form.itemIndex(id), ws.form.position(id)});
+    s.controls.push_back(
+        {ws.form.text(id), ws.form.checked(id), ws.form.itemIndex(id), ws.form.position(id)});
   }
   return s;
 }
@@ -48,9 +49,9 @@ std::string Difference(const Snapshot& expected, const Snapshot& actual) {
   }
   if (differing == 0) return {};
   char where[160];
-  std::snprintf(where, sizeof where, "%zu pixels differ, first at (%zu, %zu): expected %06X, got %06X", differing,
-                first % Canvas::kWidth, first / Canvas::kWidth, static_cast<unsigned>(expected.pixels[first]),
-                static_cast<unsigned>(actual.pixels[first]));
+  std::snprintf(where, sizeof where, "%zu pixels differ, first at (%zu, %zu): expected %06X, got %06X",
+                differing, first % Canvas::kWidth, first / Canvas::kWidth,
+                static_cast<unsigned>(expected.pixels[first]), static_cast<unsigned>(actual.pixels[first]));
   return where;
 }
 
