@@ -17,7 +17,8 @@ void BM_EvaluateDetG(benchmark::State& state) {
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
   const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q = std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat q =
+      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
   for (auto _ : state) {
     benchmark::DoNotOptimize(bls::EvaluateDetG(ws.model, ws.boundaryMatrix, inputs, 3000, q));
   }
@@ -35,7 +36,8 @@ void BM_EvaluateDetGAtVelocity(benchmark::State& state) {
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
   const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q = std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat q =
+      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
   const bls::TFloat v = static_cast<bls::TFloat>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(bls::EvaluateDetG(ws.model, ws.boundaryMatrix, inputs, v, q));
@@ -50,7 +52,8 @@ void BM_EvaluateDetGParsing(benchmark::State& state) {
   bls::TakeStartingData(ws);
   bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
   const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q = std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat q =
+      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
   for (auto _ : state) benchmark::DoNotOptimize(bls::EvaluateDetG(ws, 3000, q));
 }
 BENCHMARK(BM_EvaluateDetGParsing);

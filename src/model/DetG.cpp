@@ -68,7 +68,12 @@ BLS_INLINE TFloat VelocityRatio(TFloat v2, TFloat rho, TFloat modulusGPa) {
 // The row pointers of the 1-based matrix, read once.
 struct Rows {
   explicit Rows(TMacierzeZespol& m)
-      : r1(m[1].data()), r2(m[2].data()), r3(m[3].data()), r4(m[4].data()), r5(m[5].data()), r6(m[6].data()) {}
+      : r1(m[1].data()),
+        r2(m[2].data()),
+        r3(m[3].data()),
+        r4(m[4].data()),
+        r5(m[5].data()),
+        r6(m[6].data()) {}
   TZespol *r1, *r2, *r3, *r4, *r5, *r6;
 };
 
@@ -114,7 +119,8 @@ BLS_INLINE void FillTransverse(const Rows& m, const Model& md, TFloat q, TZespol
 }
 
 // Columns 4 and 6: the layer's longitudinal wave with phase E- and E+.
-BLS_INLINE void FillLongitudinal(const Rows& m, const Model& md, TFloat q, TZespol g, TZespol em, TZespol ep) {
+BLS_INLINE void FillLongitudinal(const Rows& m, const Model& md, TFloat q, TZespol g, TZespol em,
+                                 TZespol ep) {
   StoreMinusOne(m.r1[4]);
   StoreMinusOne(m.r1[6]);
   Put(m.r2[4].re, g.re);
@@ -165,7 +171,8 @@ BLS_INLINE void LayerWave(TFloat x, TFloat qd, Fill fill) {
       ::sincosl(phase, &s, &c);
       fill(TZespol{beta, 0}, TZespol{c, -s}, TZespol{c, s});
     } else {
-      fill(TZespol{beta, 0}, TZespol{std::cos(-phase), std::sin(-phase)}, TZespol{std::cos(phase), std::sin(phase)});
+      fill(TZespol{beta, 0}, TZespol{std::cos(-phase), std::sin(-phase)},
+           TZespol{std::cos(phase), std::sin(phase)});
     }
   } else {
     const TFloat alpha = std::sqrt(1 - x);
@@ -251,18 +258,24 @@ void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs
   StoreZero(m.r6[1]);
   StoreZero(m.r6[2]);
 
-  LayerWave(VelocityRatio(v2, in.rhoLay, md.c44LayMod), qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
-    FillTransverse(m, md, q, g, em, ep);
-  });
-  LayerWave(VelocityRatio(v2, in.rhoLay, md.c11LayMod), qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
-    FillLongitudinal(m, md, q, g, em, ep);
-  });
-  SubstrateWave(VelocityRatio(v2, in.rhoSub, md.c44SubMod), [&](TZespol g) __attribute__((always_inline)) {
-    FillSubstrateTransverse(m, md, q, g);
-  });
-  SubstrateWave(VelocityRatio(v2, in.rhoSub, md.c11SubMod), [&](TZespol g) __attribute__((always_inline)) {
-    FillSubstrateLongitudinal(m, md, q, g);
-  });
+  LayerWave(
+      VelocityRatio(v2, in.rhoLay, md.c44LayMod),
+      qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
+        FillTransverse(m, md, q, g, em, ep);
+      });
+  LayerWave(
+      VelocityRatio(v2, in.rhoLay, md.c11LayMod),
+      qd, [&](TZespol g, TZespol em, TZespol ep) __attribute__((always_inline)) {
+        FillLongitudinal(m, md, q, g, em, ep);
+      });
+  SubstrateWave(
+      VelocityRatio(v2, in.rhoSub, md.c44SubMod), [&](TZespol g) __attribute__((always_inline)) {
+        FillSubstrateTransverse(m, md, q, g);
+      });
+  SubstrateWave(
+      VelocityRatio(v2, in.rhoSub, md.c11SubMod), [&](TZespol g) __attribute__((always_inline)) {
+        FillSubstrateLongitudinal(m, md, q, g);
+      });
 }
 
 TZespol EvaluateDetG(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs, TFloat v, TFloat q) {

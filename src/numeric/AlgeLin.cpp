@@ -188,88 +188,88 @@ inline void UpdatePair(const TZespol* rowL, TZespol* rowJ, TZespol* rowI, int l,
   int count = kOrder - l;
   asm volatile(
       // f = zJ inv, g = zI inv with zJ = rowJ[l], zI = rowI[l].
-      "fldt 16(%[inv])\n\t"        // ii
-      "fldt (%[inv])\n\t"          // ir ii
-      "fldt (%[zj])\n\t"           // zr ir ii
-      "fldt 16(%[zj])\n\t"         // zi zr ir ii
-      "fld %%st(1)\n\t"            // zr zi zr ir ii
-      "fmul %%st(3), %%st\n\t"     // zr*ir zi zr ir ii
-      "fld %%st(1)\n\t"            // zi zr*ir zi zr ir ii
-      "fmul %%st(5), %%st\n\t"     // zi*ii zr*ir zi zr ir ii
-      "fsubr %%st(1), %%st\n\t"    // fr = zr*ir - zi*ii, zr*ir zi zr ir ii
-      "fstp %%st(1)\n\t"           // fr zi zr ir ii
-      "fld %%st(2)\n\t"            // zr fr zi zr ir ii
-      "fmul %%st(5), %%st\n\t"     // zr*ii fr zi zr ir ii
-      "fxch %%st(2)\n\t"           // zi fr zr*ii zr ir ii
-      "fmul %%st(4), %%st\n\t"     // zi*ir fr zr*ii zr ir ii
-      "fadd %%st(2), %%st\n\t"     // fi = zr*ii + zi*ir, fr zr*ii zr ir ii
-      "fstp %%st(3)\n\t"           // fr zr*ii fi ir ii
-      "fstp %%st(1)\n\t"           // fr fi ir ii
-      "fldt (%[zi])\n\t"           // zr fr fi ir ii
-      "fldt 16(%[zi])\n\t"         // zi zr fr fi ir ii
-      "fld %%st(1)\n\t"            // zr zi zr fr fi ir ii
-      "fmul %%st(5), %%st\n\t"     // zr*ir zi zr fr fi ir ii
-      "fld %%st(1)\n\t"            // zi zr*ir zi zr fr fi ir ii
-      "fmul %%st(7), %%st\n\t"     // zi*ii zr*ir zi zr fr fi ir ii
-      "fsubr %%st(1), %%st\n\t"    // gr zr*ir zi zr fr fi ir ii
-      "fstp %%st(1)\n\t"           // gr zi zr fr fi ir ii
-      "fld %%st(2)\n\t"            // zr gr zi zr fr fi ir ii
-      "fmul %%st(7), %%st\n\t"     // zr*ii gr zi zr fr fi ir ii
-      "fxch %%st(2)\n\t"           // zi gr zr*ii zr fr fi ir ii
-      "fmul %%st(6), %%st\n\t"     // zi*ir gr zr*ii zr fr fi ir ii
-      "fadd %%st(2), %%st\n\t"     // gi gr zr*ii zr fr fi ir ii
-      "fstp %%st(3)\n\t"           // gr zr*ii gi fr fi ir ii
-      "fstp %%st(1)\n\t"           // gr gi fr fi ir ii
-      "fxch %%st(4)\n\t"           // ir gi fr fi gr ii
-      "fstp %%st(0)\n\t"           // gi fr fi gr ii
-      "fxch %%st(4)\n\t"           // ii fr fi gr gi
-      "fstp %%st(0)\n"             // fr fi gr gi
+      "fldt 16(%[inv])\n\t"      // ii
+      "fldt (%[inv])\n\t"        // ir ii
+      "fldt (%[zj])\n\t"         // zr ir ii
+      "fldt 16(%[zj])\n\t"       // zi zr ir ii
+      "fld %%st(1)\n\t"          // zr zi zr ir ii
+      "fmul %%st(3), %%st\n\t"   // zr*ir zi zr ir ii
+      "fld %%st(1)\n\t"          // zi zr*ir zi zr ir ii
+      "fmul %%st(5), %%st\n\t"   // zi*ii zr*ir zi zr ir ii
+      "fsubr %%st(1), %%st\n\t"  // fr = zr*ir - zi*ii, zr*ir zi zr ir ii
+      "fstp %%st(1)\n\t"         // fr zi zr ir ii
+      "fld %%st(2)\n\t"          // zr fr zi zr ir ii
+      "fmul %%st(5), %%st\n\t"   // zr*ii fr zi zr ir ii
+      "fxch %%st(2)\n\t"         // zi fr zr*ii zr ir ii
+      "fmul %%st(4), %%st\n\t"   // zi*ir fr zr*ii zr ir ii
+      "fadd %%st(2), %%st\n\t"   // fi = zr*ii + zi*ir, fr zr*ii zr ir ii
+      "fstp %%st(3)\n\t"         // fr zr*ii fi ir ii
+      "fstp %%st(1)\n\t"         // fr fi ir ii
+      "fldt (%[zi])\n\t"         // zr fr fi ir ii
+      "fldt 16(%[zi])\n\t"       // zi zr fr fi ir ii
+      "fld %%st(1)\n\t"          // zr zi zr fr fi ir ii
+      "fmul %%st(5), %%st\n\t"   // zr*ir zi zr fr fi ir ii
+      "fld %%st(1)\n\t"          // zi zr*ir zi zr fr fi ir ii
+      "fmul %%st(7), %%st\n\t"   // zi*ii zr*ir zi zr fr fi ir ii
+      "fsubr %%st(1), %%st\n\t"  // gr zr*ir zi zr fr fi ir ii
+      "fstp %%st(1)\n\t"         // gr zi zr fr fi ir ii
+      "fld %%st(2)\n\t"          // zr gr zi zr fr fi ir ii
+      "fmul %%st(7), %%st\n\t"   // zr*ii gr zi zr fr fi ir ii
+      "fxch %%st(2)\n\t"         // zi gr zr*ii zr fr fi ir ii
+      "fmul %%st(6), %%st\n\t"   // zi*ir gr zr*ii zr fr fi ir ii
+      "fadd %%st(2), %%st\n\t"   // gi gr zr*ii zr fr fi ir ii
+      "fstp %%st(3)\n\t"         // gr zr*ii gi fr fi ir ii
+      "fstp %%st(1)\n\t"         // gr gi fr fi ir ii
+      "fxch %%st(4)\n\t"         // ir gi fr fi gr ii
+      "fstp %%st(0)\n\t"         // gi fr fi gr ii
+      "fxch %%st(4)\n\t"         // ii fr fi gr gi
+      "fstp %%st(0)\n"           // fr fi gr gi
       // For each column: c -= a f, d -= a g.
       "1:\n\t"
-      "fldt 16(%[a])\n\t"          // b fr fi gr gi
-      "fldt (%[a])\n\t"            // a b fr fi gr gi
-      "fld %%st(0)\n\t"            // a a b fr fi gr gi
-      "fmul %%st(3), %%st\n\t"     // a*fr a b fr fi gr gi
-      "fld %%st(2)\n\t"            // b a*fr a b fr fi gr gi
-      "fmul %%st(5), %%st\n\t"     // b*fi a*fr a b fr fi gr gi
-      "fsubr %%st(1), %%st\n\t"    // a*fr - b*fi, a*fr a b fr fi gr gi
-      "fstp %%st(1)\n\t"           // pr a b fr fi gr gi
-      "fldt (%[c])\n\t"            // c.re pr a b fr fi gr gi
-      "fsub %%st(1), %%st\n\t"     // c.re - pr, pr a b fr fi gr gi
-      "fstpt (%[c])\n\t"           // pr a b fr fi gr gi
-      "fstp %%st(0)\n\t"           // a b fr fi gr gi
-      "fld %%st(0)\n\t"            // a a b fr fi gr gi
-      "fmul %%st(4), %%st\n\t"     // a*fi a b fr fi gr gi
-      "fld %%st(2)\n\t"            // b a*fi a b fr fi gr gi
-      "fmul %%st(4), %%st\n\t"     // b*fr a*fi a b fr fi gr gi
-      "fadd %%st(1), %%st\n\t"     // a*fi + b*fr, a*fi a b fr fi gr gi
-      "fstp %%st(1)\n\t"           // pi a b fr fi gr gi
-      "fldt 16(%[c])\n\t"          // c.im pi a b fr fi gr gi
-      "fsub %%st(1), %%st\n\t"     // c.im - pi, pi a b fr fi gr gi
-      "fstpt 16(%[c])\n\t"         // pi a b fr fi gr gi
-      "fstp %%st(0)\n\t"           // a b fr fi gr gi
-      "fld %%st(0)\n\t"            // a a b fr fi gr gi
-      "fmul %%st(5), %%st\n\t"     // a*gr a b fr fi gr gi
-      "fld %%st(2)\n\t"            // b a*gr a b fr fi gr gi
-      "fmul %%st(7), %%st\n\t"     // b*gi a*gr a b fr fi gr gi
-      "fsubr %%st(1), %%st\n\t"    // a*gr - b*gi, a*gr a b fr fi gr gi
-      "fstp %%st(1)\n\t"           // pr a b fr fi gr gi
-      "fldt (%[d])\n\t"            // d.re pr a b fr fi gr gi
-      "fsub %%st(1), %%st\n\t"     // d.re - pr, pr a b fr fi gr gi
-      "fstpt (%[d])\n\t"           // pr a b fr fi gr gi
-      "fstp %%st(0)\n\t"           // a b fr fi gr gi
-      "fld %%st(0)\n\t"            // a a b fr fi gr gi
-      "fmul %%st(6), %%st\n\t"     // a*gi a b fr fi gr gi
-      "fld %%st(2)\n\t"            // b a*gi a b fr fi gr gi
-      "fmul %%st(6), %%st\n\t"     // b*gr a*gi a b fr fi gr gi
-      "fadd %%st(1), %%st\n\t"     // a*gi + b*gr, a*gi a b fr fi gr gi
-      "fstp %%st(1)\n\t"           // pi a b fr fi gr gi
-      "fldt 16(%[d])\n\t"          // d.im pi a b fr fi gr gi
-      "fsub %%st(1), %%st\n\t"     // d.im - pi, pi a b fr fi gr gi
-      "fstpt 16(%[d])\n\t"         // pi a b fr fi gr gi
-      "fstp %%st(0)\n\t"           // a b fr fi gr gi
-      "fstp %%st(0)\n\t"           // b fr fi gr gi
-      "fstp %%st(0)\n\t"           // fr fi gr gi
+      "fldt 16(%[a])\n\t"        // b fr fi gr gi
+      "fldt (%[a])\n\t"          // a b fr fi gr gi
+      "fld %%st(0)\n\t"          // a a b fr fi gr gi
+      "fmul %%st(3), %%st\n\t"   // a*fr a b fr fi gr gi
+      "fld %%st(2)\n\t"          // b a*fr a b fr fi gr gi
+      "fmul %%st(5), %%st\n\t"   // b*fi a*fr a b fr fi gr gi
+      "fsubr %%st(1), %%st\n\t"  // a*fr - b*fi, a*fr a b fr fi gr gi
+      "fstp %%st(1)\n\t"         // pr a b fr fi gr gi
+      "fldt (%[c])\n\t"          // c.re pr a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"   // c.re - pr, pr a b fr fi gr gi
+      "fstpt (%[c])\n\t"         // pr a b fr fi gr gi
+      "fstp %%st(0)\n\t"         // a b fr fi gr gi
+      "fld %%st(0)\n\t"          // a a b fr fi gr gi
+      "fmul %%st(4), %%st\n\t"   // a*fi a b fr fi gr gi
+      "fld %%st(2)\n\t"          // b a*fi a b fr fi gr gi
+      "fmul %%st(4), %%st\n\t"   // b*fr a*fi a b fr fi gr gi
+      "fadd %%st(1), %%st\n\t"   // a*fi + b*fr, a*fi a b fr fi gr gi
+      "fstp %%st(1)\n\t"         // pi a b fr fi gr gi
+      "fldt 16(%[c])\n\t"        // c.im pi a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"   // c.im - pi, pi a b fr fi gr gi
+      "fstpt 16(%[c])\n\t"       // pi a b fr fi gr gi
+      "fstp %%st(0)\n\t"         // a b fr fi gr gi
+      "fld %%st(0)\n\t"          // a a b fr fi gr gi
+      "fmul %%st(5), %%st\n\t"   // a*gr a b fr fi gr gi
+      "fld %%st(2)\n\t"          // b a*gr a b fr fi gr gi
+      "fmul %%st(7), %%st\n\t"   // b*gi a*gr a b fr fi gr gi
+      "fsubr %%st(1), %%st\n\t"  // a*gr - b*gi, a*gr a b fr fi gr gi
+      "fstp %%st(1)\n\t"         // pr a b fr fi gr gi
+      "fldt (%[d])\n\t"          // d.re pr a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"   // d.re - pr, pr a b fr fi gr gi
+      "fstpt (%[d])\n\t"         // pr a b fr fi gr gi
+      "fstp %%st(0)\n\t"         // a b fr fi gr gi
+      "fld %%st(0)\n\t"          // a a b fr fi gr gi
+      "fmul %%st(6), %%st\n\t"   // a*gi a b fr fi gr gi
+      "fld %%st(2)\n\t"          // b a*gi a b fr fi gr gi
+      "fmul %%st(6), %%st\n\t"   // b*gr a*gi a b fr fi gr gi
+      "fadd %%st(1), %%st\n\t"   // a*gi + b*gr, a*gi a b fr fi gr gi
+      "fstp %%st(1)\n\t"         // pi a b fr fi gr gi
+      "fldt 16(%[d])\n\t"        // d.im pi a b fr fi gr gi
+      "fsub %%st(1), %%st\n\t"   // d.im - pi, pi a b fr fi gr gi
+      "fstpt 16(%[d])\n\t"       // pi a b fr fi gr gi
+      "fstp %%st(0)\n\t"         // a b fr fi gr gi
+      "fstp %%st(0)\n\t"         // b fr fi gr gi
+      "fstp %%st(0)\n\t"         // fr fi gr gi
       "addq $32, %[a]\n\t"
       "addq $32, %[c]\n\t"
       "addq $32, %[d]\n\t"

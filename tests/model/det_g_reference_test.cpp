@@ -66,7 +66,8 @@ std::vector<TFloat> ExactBulkVelocities(TFloat rho, TFloat c) {
 
 std::vector<TFloat> Velocities(const Materials& m) {
   std::vector<TFloat> bulk;
-  for (auto [rho, c] : {std::pair{m.rhoSub, m.c44S}, {m.rhoSub, m.c11S}, {m.rhoLay, m.c44L}, {m.rhoLay, m.c11L}}) {
+  for (auto [rho, c] :
+       {std::pair{m.rhoSub, m.c44S}, {m.rhoSub, m.c11S}, {m.rhoLay, m.c44L}, {m.rhoLay, m.c11L}}) {
     const TFloat vb = std::sqrt(c * reference::kK / rho);
     if (std::isfinite(vb) && vb > 0) bulk.push_back(vb);
   }
@@ -92,7 +93,8 @@ TFloat WaveVector(TFloat degrees) {
 
 std::vector<TFloat> WaveVectors() {
   std::vector<TFloat> q = {0, 1e-30L, 1e30L, 1e300L, 1e3000L, kNaN, kInf, -kInf};
-  for (int degrees : {-30, 1, 5, 10, 20, 30, 40, 45, 50, 60, 70, 80, 85, 89, 90}) q.push_back(WaveVector(degrees));
+  for (int degrees : {-30, 1, 5, 10, 20, 30, 40, 45, 50, 60, 70, 80, 85, 89, 90})
+    q.push_back(WaveVector(degrees));
   return q;
 }
 
@@ -100,24 +102,26 @@ const TFloat kThicknesses[] = {59e-9L, 0, 1e-9L, 500e-9L, 1e-3L, -59e-9L, 1e10L,
 
 std::string Describe(const DetGCase& c, const char* materials) {
   char text[400];
-  std::snprintf(text, sizeof text, "%s: v = %.21Lg, q = %.21Lg, d = %.21Lg", materials, c.v, c.q, c.thicknessM);
+  std::snprintf(text, sizeof text, "%s: v = %.21Lg, q = %.21Lg, d = %.21Lg", materials, c.v, c.q,
+                c.thicknessM);
   return text;
 }
 
 // What the grid reached, so that a change of the grid cannot quietly skip a
 // branch.
 struct Coverage {
-  int exactBulk = 0;     // some x == 1 exactly
-  int mixed = 0;         // layer waves in different branches
-  int propagating = 0;   // every wave above its bulk velocity
-  int evanescent = 0;    // every wave at or below it
-  int finite = 0;        // det_g finite and nonzero
-  int zero = 0;          // det_g exactly 0 (a pivot below the threshold)
-  int nan = 0;           // det_g NaN
+  int exactBulk = 0;    // some x == 1 exactly
+  int mixed = 0;        // layer waves in different branches
+  int propagating = 0;  // every wave above its bulk velocity
+  int evanescent = 0;   // every wave at or below it
+  int finite = 0;       // det_g finite and nonzero
+  int zero = 0;         // det_g exactly 0 (a pivot below the threshold)
+  int nan = 0;          // det_g NaN
   void Count(const DetGCase& c, TZespol det) {
     const TFloat v2 = c.v * c.v;
-    const TFloat x[] = {(v2 * c.rhoLay) / (c.c44L * reference::kK), (v2 * c.rhoLay) / (c.c11L * reference::kK),
-                        (v2 * c.rhoSub) / (c.c44S * reference::kK), (v2 * c.rhoSub) / (c.c11S * reference::kK)};
+    const TFloat x[] = {
+        (v2 * c.rhoLay) / (c.c44L * reference::kK), (v2 * c.rhoLay) / (c.c11L * reference::kK),
+        (v2 * c.rhoSub) / (c.c44S * reference::kK), (v2 * c.rhoSub) / (c.c11S * reference::kK)};
     int above = 0;
     for (TFloat xi : x) {
       exactBulk += xi == 1 ? 1 : 0;
@@ -167,7 +171,7 @@ class DetGReferenceTest : public ::testing::Test {
     for (int r = 1; r <= 6; ++r) {
       for (int k = 1; k <= 6; ++k) {
         if (!SameBits(matrix[r][k], expected[r][k])) {
-          ADD_FAILURE() << Describe(c, materials) << ": entry (" << r << ", " << k << ") " << matrix[r][k].re << " " << matrix[r][k].im << " vs " << expected[r][k].re << " " << expected[r][k].im;
+          ADD_FAILURE() << Describe(c, materials) << ": entry (" << r << ", " << k << ")";
           return false;
         }
       }
@@ -177,8 +181,8 @@ class DetGReferenceTest : public ::testing::Test {
     const TZespol got = EvaluateDetG(model, matrix, in, c.v, c.q);
     if (!SameBits(got, want) || !SameBits(model.detG, want)) {
       ADD_FAILURE() << Describe(c, materials) << ": det_g " << static_cast<double>(got.re) << " + i "
-                    << static_cast<double>(got.im) << ", reference " << static_cast<double>(want.re) << " + i "
-                    << static_cast<double>(want.im);
+                    << static_cast<double>(got.im) << ", reference " << static_cast<double>(want.re)
+                    << " + i " << static_cast<double>(want.im);
       return false;
     }
     for (int r = 1; r <= 6; ++r) {
@@ -206,7 +210,10 @@ TEST_F(DetGReferenceTest, EveryBranchAngleThicknessAndMaterialGivesTheReferenceB
     Load(mat);
     const bool defaults = std::string(mat.name) == "defaults";
     std::vector<TFloat> vs = Velocities(mat);
-    for (auto [rho, c] : {std::pair{mat.rhoSub, mat.c44S}, {mat.rhoSub, mat.c11S}, {mat.rhoLay, mat.c44L}, {mat.rhoLay, mat.c11L}}) {
+    for (auto [rho, c] : {std::pair{mat.rhoSub, mat.c44S},
+                          {mat.rhoSub, mat.c11S},
+                          {mat.rhoLay, mat.c44L},
+                          {mat.rhoLay, mat.c11L}}) {
       for (TFloat v : ExactBulkVelocities(rho, c)) vs.push_back(v);
     }
     for (TFloat d : kThicknesses) {
@@ -214,7 +221,8 @@ TEST_F(DetGReferenceTest, EveryBranchAngleThicknessAndMaterialGivesTheReferenceB
       if (!defaults && d != 59e-9L && d != 1e-3L && d != 0) continue;
       for (TFloat q : qs) {
         for (TFloat v : vs) {
-          const DetGCase c{v, q, mat.rhoSub, mat.rhoLay, d, mat.c11S, mat.c12S, mat.c44S, mat.c11L, mat.c12L, mat.c44L};
+          const DetGCase c{v,        q,        mat.rhoSub, mat.rhoLay, d,       mat.c11S,
+                           mat.c12S, mat.c44S, mat.c11L,   mat.c12L,   mat.c44L};
           ++cases;
           if (!Agrees(c, mat.name) && ++failures >= 10) FAIL() << "stopping after 10 differing cases";
         }

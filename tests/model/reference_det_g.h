@@ -14,10 +14,10 @@ namespace bls::reference {
 
 // Everything one evaluation reads.
 struct DetGCase {
-  TFloat v = 0;  // m/s
-  TFloat q = 0;  // 1/m
-  TFloat rhoSub = 0, rhoLay = 0;  // kg/m3
-  TFloat thicknessM = 0;          // m
+  TFloat v = 0;                         // m/s
+  TFloat q = 0;                         // 1/m
+  TFloat rhoSub = 0, rhoLay = 0;        // kg/m3
+  TFloat thicknessM = 0;                // m
   TFloat c11S = 0, c12S = 0, c44S = 0;  // GPa
   TFloat c11L = 0, c12L = 0, c44L = 0;  // GPa
 };

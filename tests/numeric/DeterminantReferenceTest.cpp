@@ -59,7 +59,8 @@ TFloat Part(Dice& dice, int style) {
     }
     case 4: {  // around the pivot threshold
       static const TFloat kEdge = static_cast<TFloat>(kThreshold);
-      const TFloat values[] = {kEdge, std::nextafter(kEdge, TFloat{0}), std::nextafter(kEdge, kInf), kEdge * 2, 0, 1e-40L};
+      const TFloat values[] = {
+          kEdge, std::nextafter(kEdge, TFloat{0}), std::nextafter(kEdge, kInf), kEdge * 2, 0, 1e-40L};
       return values[dice.Below(6)] * (dice.Below(2) != 0 ? 1 : -1);
     }
     case 5: {  // the non-finite and the extremes of the extended range
@@ -134,7 +135,8 @@ TMacierzeZespol RandomMatrix(Dice& dice, int n, int style) {
 }
 
 std::string Where(int n, int style, int trial) {
-  return "order " + std::to_string(n) + ", style " + std::to_string(style) + ", trial " + std::to_string(trial);
+  return "order " + std::to_string(n) + ", style " + std::to_string(style) + ", trial " +
+         std::to_string(trial);
 }
 
 TEST(DeterminantReference, RandomMatricesOfEveryStyleGiveTheReferenceBits) {
@@ -195,7 +197,9 @@ TEST(DeterminantReference, NearTiesBetweenDiagonalAndRowsBelowGiveTheReferenceBi
       {"diagonal infinite, below infinite", {kInf, 0}, {0, -kInf}},
       {"both NaN", {kNaN, 0}, {kNaN, 0}},
       {"diagonal at the threshold", {static_cast<TFloat>(kThreshold), 0}, {0, 0}},
-      {"diagonal just below the threshold", {std::nextafter(static_cast<TFloat>(kThreshold), TFloat{0}), 0}, {0, 0}},
+      {"diagonal just below the threshold",
+       {std::nextafter(static_cast<TFloat>(kThreshold), TFloat{0}), 0},
+       {0, 0}},
       {"below at the threshold", {0, 0}, {static_cast<TFloat>(kThreshold), 0}},
   };
   for (const Case& c : cases) {
@@ -213,7 +217,8 @@ TEST(DeterminantReference, NearTiesBetweenDiagonalAndRowsBelowGiveTheReferenceBi
       const TZespol want = reference::Determinant(plain, kThreshold);
       EXPECT_TRUE(SameBits(Determinant(tuned, kThreshold, nullptr), want)) << c.name << ", row " << row;
       for (int r = 1; r <= 6; ++r) {
-        for (int k = 1; k <= 6; ++k) EXPECT_TRUE(SameBits(tuned[r][k], plain[r][k])) << c.name << ", row " << row;
+        for (int k = 1; k <= 6; ++k)
+          EXPECT_TRUE(SameBits(tuned[r][k], plain[r][k])) << c.name << ", row " << row;
       }
     }
   }

@@ -39,7 +39,8 @@ inline TZespol Determinant(Matrix& m, double threshold) {
   int swaps = 0;
   for (int l = 1; l <= n; ++l) {
     // The diagonal candidate in double precision, the rows below in extended.
-    TFloat best = static_cast<TFloat>(std::hypot(static_cast<double>(m[l][l].re), static_cast<double>(m[l][l].im)));
+    TFloat best =
+        static_cast<TFloat>(std::hypot(static_cast<double>(m[l][l].re), static_cast<double>(m[l][l].im)));
     int p = l;
     for (int i = l + 1; i <= n; ++i) {
       const TFloat modulus = std::sqrt(m[i][l].re * m[i][l].re + m[i][l].im * m[i][l].im);
