@@ -206,7 +206,11 @@ TEST(Layout, TableHasRowAndColumnLabelsForBothBlocks) {
     if (l.parent == GroupBox4) texts.insert(l.text);
   }
   for (const char* row : {"Angle", "R", "S_1", "S_2", "S_3", "S_4"}) EXPECT_EQ(texts.count(row), 2u) << row;
-  for (int c = 1; c <= 14; ++c) EXPECT_EQ(texts.count("A" + std::to_string(c)), 1u) << c;
+  for (int c = 1; c <= 14; ++c) {
+    std::string column("A");  // appended: g++ 12 -O3 warns falsely on "A" + to_string
+    column.append(std::to_string(c));
+    EXPECT_EQ(texts.count(column), 1u) << c;
+  }
   EXPECT_EQ(texts.count("+/-"), 14u);
 }
 
