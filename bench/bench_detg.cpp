@@ -4,21 +4,17 @@
 
 #include <cmath>
 
+#include "bench_support.h"
 #include "model/DetG.h"
-#include "model/HandyMode.h"
-#include "model/StartingData.h"
 
 namespace {
 
 void BM_EvaluateDetG(benchmark::State& state) {
   bls::Workspace ws;
-  bls::TakeStartingData(ws);
-  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
+  bls::bench::TakeDefaults(ws);
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
-  const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q =
-      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat q = bls::bench::DefaultWaveVector();
   for (auto _ : state) {
     benchmark::DoNotOptimize(bls::EvaluateDetG(ws.model, ws.boundaryMatrix, inputs, 3000, q));
   }
@@ -31,13 +27,10 @@ BENCHMARK(BM_EvaluateDetG);
 // the substrate's transverse one.
 void BM_EvaluateDetGAtVelocity(benchmark::State& state) {
   bls::Workspace ws;
-  bls::TakeStartingData(ws);
-  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
+  bls::bench::TakeDefaults(ws);
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
-  const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q =
-      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  const bls::TFloat q = bls::bench::DefaultWaveVector();
   const bls::TFloat v = static_cast<bls::TFloat>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(bls::EvaluateDetG(ws.model, ws.boundaryMatrix, inputs, v, q));
@@ -49,11 +42,8 @@ BENCHMARK(BM_EvaluateDetGAtVelocity)->Arg(3000)->Arg(4000)->Arg(7000);
 // does not hoist them would.
 void BM_EvaluateDetGParsing(benchmark::State& state) {
   bls::Workspace ws;
-  bls::TakeStartingData(ws);
-  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
-  const bls::TFloat theta = 60 * static_cast<bls::TFloat>(bls::kDegreesToRadians);
-  const bls::TFloat q =
-      std::sin(theta) * static_cast<bls::TFloat>(12.566368) / (532 * static_cast<bls::TFloat>(1e-9));
+  bls::bench::TakeDefaults(ws);
+  const bls::TFloat q = bls::bench::DefaultWaveVector();
   for (auto _ : state) benchmark::DoNotOptimize(bls::EvaluateDetG(ws, 3000, q));
 }
 BENCHMARK(BM_EvaluateDetGParsing);

@@ -3,18 +3,14 @@
 // of "c11_S" against "c12_S" at "S" (about 10 000) and "XL" (about 1.2 million).
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"
 #include "fitting/DispersionCurves.h"
-#include "model/HandyMode.h"
-#include "model/StartingData.h"
 
 namespace {
 
-void TakeDefaults(bls::Workspace& ws) {
-  bls::TakeStartingData(ws);
-  bls::ApplySliders(ws, [&ws](bls::ControlId s, int p) { ws.form.setPosition(s, p); });
-}
+using bls::bench::TakeDefaults;
 
 void BM_GCorrelator(benchmark::State& state) {
   bls::Workspace ws;

@@ -13,31 +13,10 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "events/FormEvents.h"
 
 namespace {
-
-// The det_g scan writes "test.txt" into the working directory: keep it out of
-// the build tree.
-class ScratchDirectory {
- public:
-  ScratchDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bls-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchDirectory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 // An event table whose faults end the benchmark instead of going to stderr.
 struct Session {
@@ -51,7 +30,7 @@ struct Session {
 };
 
 void SliderMoves(benchmark::State& state, bool coupled) {
-  ScratchDirectory directory;
+  bls::bench::ScratchDirectory directory;
   Session session(static_cast<int>(state.range(0)));
   session.form().setChecked(bls::ControlId::CheckBox21, coupled);
   int position = 0;
@@ -72,7 +51,7 @@ BENCHMARK(BM_CoupledHandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 // "Cij correlations" with "c11_S" against "c12_S" at "XL": about 67 000 cells
 // of 18 det_g evaluations each.
 void BM_CorrelationMapXL(benchmark::State& state) {
-  ScratchDirectory directory;
+  bls::bench::ScratchDirectory directory;
   Session session(static_cast<int>(state.range(0)));
   session.form().setItemIndex(bls::ControlId::RadioGroup5, 3);
   for (auto _ : state) session.events.Button6Click();
