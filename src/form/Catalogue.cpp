@@ -125,14 +125,14 @@ const std::vector<ControlSpec>& Catalogue() {
   return specs;
 }
 
-const ControlSpec& Spec(ControlId id) { return Catalogue().at(static_cast<std::size_t>(Index(id))); }
+const ControlSpec& SpecOf(ControlId id) { return Catalogue().at(static_cast<std::size_t>(Index(id))); }
 
 ClientRect ClientRectOf(ControlId id) {
-  const ControlSpec& s = Spec(id);
+  const ControlSpec& s = SpecOf(id);
   ClientRect r{s.left, s.top, s.width, s.height};
   // Group boxes are not nested, so one level of offset is all there is.
   if (s.parent) {
-    const ControlSpec& group = Spec(*s.parent);
+    const ControlSpec& group = SpecOf(*s.parent);
     r.left += group.left;
     r.top += group.top;
   }

@@ -55,7 +55,7 @@ struct ControlSpec {
 
 // One entry per ControlId, in ControlId order: Catalogue()[Index(id)].id == id.
 const std::vector<ControlSpec>& Catalogue();
-const ControlSpec& Spec(ControlId id);
+const ControlSpec& SpecOf(ControlId id);
 
 // Captions that are not named controls ("density", "v_min", "A1", "+/-", ...).
 struct StaticLabel {

@@ -8,8 +8,8 @@ namespace bls {
 
 Form::Form() {
   states_.reserve(kControlCount);
-  for (const ControlSpec& spec : Catalogue()) {
-    states_.push_back({spec.text, spec.checked, spec.itemIndex, spec.position});
+  for (const ControlSpec& entry : Catalogue()) {
+    states_.push_back({entry.text, entry.checked, entry.itemIndex, entry.position});
   }
 }
 
@@ -32,8 +32,8 @@ int Form::position(ControlId id) const { return states_.at(Index(id)).position; 
 void Form::setPosition(ControlId id, int position) {
   // A control without a range (not a slider) has minimum = maximum = 0 and so
   // keeps position 0.
-  const ControlSpec& spec = Spec(id);
-  states_.at(Index(id)).position = std::clamp(position, spec.minimum, spec.maximum);
+  const ControlSpec& entry = SpecOf(id);
+  states_.at(Index(id)).position = std::clamp(position, entry.minimum, entry.maximum);
 }
 
 }  // namespace bls

@@ -24,10 +24,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // the catalogue lifts above them (the swatches on the track bar's ends).
 enum class Layer { Beneath, Frame, Graphic, Caption, Control, Above };
 
-Layer LayerOf(const ControlSpec& spec) {
-  if (spec.zOrder < 0) return Layer::Beneath;
-  if (spec.zOrder > 0) return Layer::Above;
-  switch (KindOf(spec.id)) {
+Layer LayerOf(const ControlSpec& entry) {
+  if (entry.zOrder < 0) return Layer::Beneath;
+  if (entry.zOrder > 0) return Layer::Above;
+  switch (KindOf(entry.id)) {
     case ControlKind::GroupBox:
       return Layer::Frame;
     case ControlKind::Bevel:
@@ -40,29 +40,29 @@ Layer LayerOf(const ControlSpec& spec) {
   }
 }
 
-QWidget* MakeEdit(const ControlSpec& spec, QWidget* parent) {
-  auto* edit = new QLineEdit(Text(spec.text), parent);
-  edit->setFrame(!spec.borderless);
-  edit->setReadOnly(spec.readOnly);
-  SetEditColors(edit, spec.background, spec.fontColor);
+QWidget* MakeEdit(const ControlSpec& entry, QWidget* parent) {
+  auto* edit = new QLineEdit(Text(entry.text), parent);
+  edit->setFrame(!entry.borderless);
+  edit->setReadOnly(entry.readOnly);
+  SetEditColors(edit, entry.background, entry.fontColor);
   edit->setCursorPosition(0);
   return edit;
 }
 
-QWidget* MakeCheckBox(const ControlSpec& spec, QWidget* parent) {
-  auto* box = new QCheckBox(Text(spec.text), parent);
-  box->setChecked(spec.checked);
+QWidget* MakeCheckBox(const ControlSpec& entry, QWidget* parent) {
+  auto* box = new QCheckBox(Text(entry.text), parent);
+  box->setChecked(entry.checked);
   box->setAutoFillBackground(true);
-  SetSurfaceColors(box, spec.background, spec.fontColor);
+  SetSurfaceColors(box, entry.background, entry.fontColor);
   return box;
 }
 
-QWidget* MakeRadioGroup(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeRadioGroup(const ControlSpec& entry, QWidget* parent) {
   QStringList items;
-  for (const std::string& item : spec.items) items << Text(item);
-  auto* group = new RadioGroupBox(Text(spec.text), items, spec.columns, parent);
-  group->setItemIndex(spec.itemIndex);
-  SetSurfaceColors(group, spec.background, spec.fontColor);
+  for (const std::string& item : entry.items) items << Text(item);
+  auto* group = new RadioGroupBox(Text(entry.text), items, entry.columns, parent);
+  group->setItemIndex(entry.itemIndex);
+  SetSurfaceColors(group, entry.background, entry.fontColor);
   return group;
 }
 
@@ -72,32 +72,32 @@ Qt::Orientation QtOrientation(Orientation orientation) {
 
 // Page size 0: the thumb keeps its smallest size, and a click beside it moves
 // the position by 1 like an arrow click.
-QWidget* MakeScrollBar(const ControlSpec& spec, QWidget* parent) {
-  auto* bar = new QScrollBar(QtOrientation(spec.orientation), parent);
-  bar->setRange(spec.minimum, spec.maximum);
+QWidget* MakeScrollBar(const ControlSpec& entry, QWidget* parent) {
+  auto* bar = new QScrollBar(QtOrientation(entry.orientation), parent);
+  bar->setRange(entry.minimum, entry.maximum);
   bar->setSingleStep(1);
   bar->setPageStep(1);
-  bar->setValue(spec.position);
+  bar->setValue(entry.position);
   return bar;
 }
 
 // The track bar has its minimum at the top when it stands upright.
-QWidget* MakeTrackBar(const ControlSpec& spec, QWidget* parent) {
-  auto* slider = new QSlider(QtOrientation(spec.orientation), parent);
-  slider->setRange(spec.minimum, spec.maximum);
+QWidget* MakeTrackBar(const ControlSpec& entry, QWidget* parent) {
+  auto* slider = new QSlider(QtOrientation(entry.orientation), parent);
+  slider->setRange(entry.minimum, entry.maximum);
   slider->setSingleStep(1);
   slider->setTickPosition(QSlider::NoTicks);
-  const bool upright = spec.orientation == Orientation::Vertical;
+  const bool upright = entry.orientation == Orientation::Vertical;
   slider->setInvertedAppearance(upright);
   slider->setInvertedControls(upright);
-  slider->setValue(spec.position);
+  slider->setValue(entry.position);
   return slider;
 }
 
-QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
-  auto* button = new QPushButton(Text(spec.text), parent);
+QWidget* MakeButton(const ControlSpec& entry, QWidget* parent) {
+  auto* button = new QPushButton(Text(entry.text), parent);
   button->setAutoDefault(false);
-  SetSurfaceColors(button, spec.background, spec.fontColor);
+  SetSurfaceColors(button, entry.background, entry.fontColor);
   return button;
 }
 
@@ -112,8 +112,8 @@ QLabel* MakeLabel(const QString& text, Rgb background, Rgb color, QWidget* paren
   return label;
 }
 
-QWidget* MakeSwatch(const ControlSpec& spec, QWidget* parent) {
-  QLabel* panel = MakeLabel(Text(spec.text), spec.background, spec.fontColor, parent);
+QWidget* MakeSwatch(const ControlSpec& entry, QWidget* parent) {
+  QLabel* panel = MakeLabel(Text(entry.text), entry.background, entry.fontColor, parent);
   panel->setAlignment(Qt::AlignCenter);
   return panel;
 }
@@ -126,32 +126,32 @@ QWidget* MakeBevel(QWidget* parent) {
   return bevel;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
-  switch (KindOf(spec.id)) {
+QWidget* MakeWidget(const ControlSpec& entry, QWidget* parent) {
+  switch (KindOf(entry.id)) {
     case ControlKind::Edit:
     case ControlKind::MaskEdit:
-      return MakeEdit(spec, parent);
+      return MakeEdit(entry, parent);
     case ControlKind::CheckBox:
-      return MakeCheckBox(spec, parent);
+      return MakeCheckBox(entry, parent);
     case ControlKind::RadioGroup:
-      return MakeRadioGroup(spec, parent);
+      return MakeRadioGroup(entry, parent);
     case ControlKind::ScrollBar:
-      return MakeScrollBar(spec, parent);
+      return MakeScrollBar(entry, parent);
     case ControlKind::TrackBar:
-      return MakeTrackBar(spec, parent);
+      return MakeTrackBar(entry, parent);
     case ControlKind::Button:
-      return MakeButton(spec, parent);
+      return MakeButton(entry, parent);
     case ControlKind::Label:
-      return MakeLabel(Text(spec.text), spec.background, spec.fontColor, parent);
+      return MakeLabel(Text(entry.text), entry.background, entry.fontColor, parent);
     case ControlKind::Bevel:
       return MakeBevel(parent);
     case ControlKind::Panel:
-      return MakeSwatch(spec, parent);
+      return MakeSwatch(entry, parent);
     case ControlKind::Shape:
-      return new RoundedShape(ToQColor(spec.background), ToQColor(spec.background), parent);
+      return new RoundedShape(ToQColor(entry.background), ToQColor(entry.background), parent);
     case ControlKind::GroupBox: {
-      auto* frame = new GroupFrame(Text(spec.text), parent);
-      SetSurfaceColors(frame, spec.background, spec.fontColor);
+      auto* frame = new GroupFrame(Text(entry.text), parent);
+      SetSurfaceColors(frame, entry.background, entry.fontColor);
       return frame;
     }
   }
@@ -160,24 +160,24 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent) {
 
 // A control without a size in the catalogue (an auto-sized label) takes the
 // size of its text.
-void Place(QWidget* widget, const ControlSpec& spec) {
-  if (spec.width > 0 && spec.height > 0) {
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+void Place(QWidget* widget, const ControlSpec& entry) {
+  if (entry.width > 0 && entry.height > 0) {
+    widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
   } else {
-    widget->move(spec.left, spec.top);
+    widget->move(entry.left, entry.top);
     widget->adjustSize();
   }
 }
 
 void BuildLayer(Layer layer, QWidget* client, ControlWidgets& widgets) {
-  for (const ControlSpec& spec : Catalogue()) {
-    if (LayerOf(spec) != layer) continue;
-    QWidget* parent = spec.parent ? widgets[*spec.parent] : client;
-    QWidget* widget = MakeWidget(spec, parent);
-    widget->setObjectName(QString::fromLatin1(ControlName(spec.id)));
-    widget->setFont(WindowFont(spec.fontPixelHeight, spec.bold));
-    Place(widget, spec);
-    widgets.set(spec.id, widget);
+  for (const ControlSpec& entry : Catalogue()) {
+    if (LayerOf(entry) != layer) continue;
+    QWidget* parent = entry.parent ? widgets[*entry.parent] : client;
+    QWidget* widget = MakeWidget(entry, parent);
+    widget->setObjectName(QString::fromLatin1(ControlName(entry.id)));
+    widget->setFont(WindowFont(entry.fontPixelHeight, entry.bold));
+    Place(widget, entry);
+    widgets.set(entry.id, widget);
   }
 }
 

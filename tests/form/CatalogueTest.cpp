@@ -149,7 +149,7 @@ TEST(Catalogue, CaptionsAreTheWindowsOwnTexts) {
       {Label92, "MURAXO"},
       {Label94, "ver. 1.0_SL"},
   };
-  for (const auto& [id, caption] : captions) EXPECT_EQ(Spec(id).text, caption) << ControlName(id);
+  for (const auto& [id, caption] : captions) EXPECT_EQ(SpecOf(id).text, caption) << ControlName(id);
 }
 
 TEST(Catalogue, RadioGroupsHaveTheirItemsLayoutAndSelection) {
@@ -170,7 +170,7 @@ TEST(Catalogue, RadioGroupsHaveTheirItemsLayoutAndSelection) {
       {RadioGroup5, {"S", "L", "M", "XL"}, 2, 0},
   };
   for (const Case& c : cases) {
-    const ControlSpec& s = Spec(c.id);
+    const ControlSpec& s = SpecOf(c.id);
     EXPECT_EQ(s.items, c.items) << ControlName(c.id);
     EXPECT_EQ(s.columns, c.columns) << ControlName(c.id);
     EXPECT_EQ(s.itemIndex, c.itemIndex) << ControlName(c.id);
@@ -191,7 +191,7 @@ TEST(Catalogue, SlidersHaveTheirRangesPositionsAndOrientation) {
       {ScrollBar9, -750, 750, 0, V},   {ScrollBar10, -750, 750, 0, V},     {TrackBar1, 1, 1000, 10, V},
   };
   for (const Case& c : cases) {
-    const ControlSpec& s = Spec(c.id);
+    const ControlSpec& s = SpecOf(c.id);
     EXPECT_EQ(s.minimum, c.minimum) << ControlName(c.id);
     EXPECT_EQ(s.maximum, c.maximum) << ControlName(c.id);
     EXPECT_EQ(s.position, c.position) << ControlName(c.id);
@@ -213,7 +213,7 @@ TEST(Catalogue, CheckBoxStatesAndLockColours) {
     EXPECT_EQ(s.checked, checked.at(s.id)) << ControlName(s.id);
   }
   for (ControlId lock : {CheckBox9, CheckBox10, CheckBox23, CheckBox24}) {
-    EXPECT_EQ(Spec(lock).background, clMoneyGreen) << ControlName(lock);
+    EXPECT_EQ(SpecOf(lock).background, clMoneyGreen) << ControlName(lock);
   }
 }
 
@@ -232,8 +232,8 @@ TEST(Catalogue, EditColoursFollowWhatTheyHold) {
       {Edit2, clBlack, clRed},          {Edit162, clBlack, clRed},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Spec(c.id).background, c.background) << ControlName(c.id);
-    EXPECT_EQ(Spec(c.id).fontColor, c.font) << ControlName(c.id);
+    EXPECT_EQ(SpecOf(c.id).background, c.background) << ControlName(c.id);
+    EXPECT_EQ(SpecOf(c.id).fontColor, c.font) << ControlName(c.id);
   }
   for (const ControlSpec& s : Catalogue()) {
     if (KindOf(s.id) == ControlKind::MaskEdit) {
@@ -249,7 +249,7 @@ TEST(Catalogue, TickAndMapLabelsAreBorderlessBoldSilverEdits) {
                                    Edit205, Edit206, Edit207, Edit209, Edit210, Edit211};
   for (int i = 218; i <= 229; ++i) labels.push_back(*ControlByName("Edit" + std::to_string(i)));
   for (ControlId id : labels) {
-    const ControlSpec& s = Spec(id);
+    const ControlSpec& s = SpecOf(id);
     EXPECT_TRUE(s.borderless && s.bold) << ControlName(id);
     EXPECT_EQ(s.background, clSilver) << ControlName(id);
     EXPECT_EQ(s.fontPixelHeight, 11) << ControlName(id);
@@ -259,7 +259,7 @@ TEST(Catalogue, TickAndMapLabelsAreBorderlessBoldSilverEdits) {
 
 TEST(Catalogue, MapMasksAreBlankAndBeneathEverything) {
   for (ControlId id : {Edit232, Edit233, Edit234, Edit235}) {
-    const ControlSpec& s = Spec(id);
+    const ControlSpec& s = SpecOf(id);
     EXPECT_TRUE(s.borderless) << ControlName(id);
     EXPECT_EQ(s.background, clSilver) << ControlName(id);
     EXPECT_EQ(s.text, "") << ControlName(id);
@@ -277,25 +277,25 @@ TEST(Catalogue, SwatchesAreTwelveByElevenInTheirColours) {
                                             {Panel7, clFuchsia}, {Panel8, clLime}, {Panel9, clBlue},
                                             {Panel12, clRed}};
   for (const auto& [id, colour] : colours) {
-    EXPECT_EQ(Spec(id).background, colour) << ControlName(id);
-    EXPECT_EQ(Spec(id).width, 12) << ControlName(id);
-    EXPECT_EQ(Spec(id).height, 11) << ControlName(id);
+    EXPECT_EQ(SpecOf(id).background, colour) << ControlName(id);
+    EXPECT_EQ(SpecOf(id).width, 12) << ControlName(id);
+    EXPECT_EQ(SpecOf(id).height, 11) << ControlName(id);
   }
   // The track bar's end swatches lie on the track bar.
-  EXPECT_GT(Spec(Panel6).zOrder, Spec(TrackBar1).zOrder);
-  EXPECT_GT(Spec(Panel7).zOrder, Spec(TrackBar1).zOrder);
+  EXPECT_GT(SpecOf(Panel6).zOrder, SpecOf(TrackBar1).zOrder);
+  EXPECT_GT(SpecOf(Panel7).zOrder, SpecOf(TrackBar1).zOrder);
 }
 
 TEST(Catalogue, BadgeFonts) {
-  EXPECT_EQ(Spec(Shape1).background, clBlack);
-  EXPECT_EQ(Spec(Label92).fontColor, clLime);
-  EXPECT_EQ(Spec(Label92).background, clBlack);
-  EXPECT_EQ(Spec(Label92).fontPixelHeight, 13);
-  EXPECT_TRUE(Spec(Label92).bold);
-  EXPECT_EQ(Spec(Label94).fontColor, clLime);
-  EXPECT_EQ(Spec(Label94).fontPixelHeight, 11);
-  EXPECT_FALSE(Spec(Label94).bold);
-  EXPECT_EQ(Spec(Button7).fontPixelHeight, 15);
+  EXPECT_EQ(SpecOf(Shape1).background, clBlack);
+  EXPECT_EQ(SpecOf(Label92).fontColor, clLime);
+  EXPECT_EQ(SpecOf(Label92).background, clBlack);
+  EXPECT_EQ(SpecOf(Label92).fontPixelHeight, 13);
+  EXPECT_TRUE(SpecOf(Label92).bold);
+  EXPECT_EQ(SpecOf(Label94).fontColor, clLime);
+  EXPECT_EQ(SpecOf(Label94).fontPixelHeight, 11);
+  EXPECT_FALSE(SpecOf(Label94).bold);
+  EXPECT_EQ(SpecOf(Button7).fontPixelHeight, 15);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ const ClientRect kLayout{0, 0, kLayoutRight, kLayoutBottom};
 ClientRect LabelRect(const StaticLabel& l) {
   ClientRect r{l.left, l.top, test::EstimatedTextWidth(l.text, l.fontPixelHeight, l.bold), l.fontPixelHeight};
   if (l.parent) {
-    r.left += Spec(*l.parent).left;
-    r.top += Spec(*l.parent).top;
+    r.left += SpecOf(*l.parent).left;
+    r.top += SpecOf(*l.parent).top;
   }
   return r;
 }

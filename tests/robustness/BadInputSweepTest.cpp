@@ -406,12 +406,12 @@ std::vector<EditCase> OtherEditCases() {
   }
   std::vector<EditCase> cases;
   int n = 0;
-  for (const ControlSpec& spec : Catalogue()) {
-    const ControlKind kind = KindOf(spec.id);
+  for (const ControlSpec& entry : Catalogue()) {
+    const ControlKind kind = KindOf(entry.id);
     if (kind != ControlKind::Edit && kind != ControlKind::MaskEdit) continue;
-    if (std::find(swept.begin(), swept.end(), spec.id) != swept.end()) continue;
+    if (std::find(swept.begin(), swept.end(), entry.id) != swept.end()) continue;
     if (SmallSweep() && n++ % 5 != 0) continue;
-    cases.push_back({spec.id, kCheap, false});
+    cases.push_back({entry.id, kCheap, false});
   }
   return cases;
 }

@@ -169,9 +169,9 @@ const std::vector<ControlId>& Edits() {
         ControlId::MaskEdit13, ControlId::MaskEdit30, ControlId::MaskEdit28, ControlId::MaskEdit32,
         ControlId::MaskEdit15, ControlId::MaskEdit17, ControlId::MaskEdit16, ControlId::MaskEdit18,
         ControlId::Edit189,    ControlId::Edit193,    ControlId::MaskEdit2,  ControlId::MaskEdit4};
-    for (const ControlSpec& spec : Catalogue()) {
-      const ControlKind kind = KindOf(spec.id);
-      if (kind == ControlKind::Edit || kind == ControlKind::MaskEdit) list.push_back(spec.id);
+    for (const ControlSpec& entry : Catalogue()) {
+      const ControlKind kind = KindOf(entry.id);
+      if (kind == ControlKind::Edit || kind == ControlKind::MaskEdit) list.push_back(entry.id);
     }
     return list;
   }();
@@ -292,17 +292,17 @@ Action DecodeAction(Reader& in, const Form& form) {
     case 2: {
       act.kind = Action::Slider;
       act.control = kSliders[a % std::size(kSliders)];
-      const ControlSpec& spec = Spec(act.control);
+      const ControlSpec& entry = SpecOf(act.control);
       // Either end, the default or anything between.
-      const long long span = spec.maximum - spec.minimum;
-      act.value = b == 1 ? spec.position : spec.minimum + static_cast<int>(b * span / 255);
+      const long long span = entry.maximum - entry.minimum;
+      act.value = b == 1 ? entry.position : entry.minimum + static_cast<int>(b * span / 255);
       act.name = std::string(ControlName(act.control)) + " to " + std::to_string(act.value);
       break;
     }
     case 3:
       act.kind = Action::Radio;
       act.control = kGroups[a % std::size(kGroups)];
-      act.value = static_cast<int>(b % Spec(act.control).items.size());
+      act.value = static_cast<int>(b % SpecOf(act.control).items.size());
       act.name = std::string(ControlName(act.control)) + " item " + std::to_string(act.value);
       break;
     default:

@@ -261,11 +261,11 @@ class WindowTest : public QObject {
   void everyControlOnceAtItsPlace() {
     TForm1 window;
     QWidget* client = window.clientArea();
-    for (const ControlSpec& spec : Catalogue()) {
-      const QString name = QString::fromLatin1(ControlName(spec.id));
+    for (const ControlSpec& entry : Catalogue()) {
+      const QString name = QString::fromLatin1(ControlName(entry.id));
       const QList<QWidget*> found = window.findChildren<QWidget*>(name);
       QVERIFY2(found.size() == 1, qPrintable(name));
-      const ClientRect rect = ClientRectOf(spec.id);
+      const ClientRect rect = ClientRectOf(entry.id);
       QCOMPARE(found[0]->mapTo(client, QPoint(0, 0)), QPoint(rect.left, rect.top));
       QCOMPARE(found[0]->size(), QSize(rect.width, rect.height));
       QVERIFY2(found[0]->isVisibleTo(client), qPrintable(name));
@@ -274,17 +274,17 @@ class WindowTest : public QObject {
 
   void slidersAndRadioGroupsAsTheCatalogueSays() {
     TForm1 window;
-    for (const ControlSpec& spec : Catalogue()) {
-      const QString name = QString::fromLatin1(ControlName(spec.id));
+    for (const ControlSpec& entry : Catalogue()) {
+      const QString name = QString::fromLatin1(ControlName(entry.id));
       if (auto* slider = window.findChild<QAbstractSlider*>(name)) {
-        QCOMPARE(slider->minimum(), spec.minimum);
-        QCOMPARE(slider->maximum(), spec.maximum);
+        QCOMPARE(slider->minimum(), entry.minimum);
+        QCOMPARE(slider->maximum(), entry.maximum);
         QCOMPARE(slider->orientation(),
-                 spec.orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal);
+                 entry.orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal);
       } else if (auto* group = window.findChild<RadioGroupBox*>(name)) {
-        QCOMPARE(group->itemCount(), int(spec.items.size()));
-        QCOMPARE(group->itemIndex(), spec.itemIndex);
-        QCOMPARE(group->caption().toStdString(), spec.text);
+        QCOMPARE(group->itemCount(), int(entry.items.size()));
+        QCOMPARE(group->itemIndex(), entry.itemIndex);
+        QCOMPARE(group->caption().toStdString(), entry.text);
       }
     }
     // Items fill a column before the next: "S", "L" | "M", "XL".
@@ -371,7 +371,8 @@ class WindowTest : public QObject {
     bool dialogSeen = false;
     QTimer poll;
     poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] { dialogSeen |= w.findChild<QProgressDialog*>() != nullptr; });
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&] { dialogSeen |= w.findChild<QProgressDialog*>() != nullptr; });
     poll.start();
     QTest::mouseClick(Find<QPushButton>(w, "Button6"), Qt::LeftButton);
     poll.stop();
