@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "events/Sequences.h"
 #include "scan/DetGScan.h"
 
 namespace {

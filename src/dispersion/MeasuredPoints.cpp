@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "dispersion/MeasuredPoint.h"
+#include "model/MeasuredPoint.h"
 #include "plotting/Grids.h"
-#include "plotting/PlotFrames.h"
+#include "plotting/PlotAreas.h"
 #include "plotting/skala_position_0.h"
 
 namespace bls {
@@ -59,9 +59,9 @@ void drawMeasuredPoints(Workspace& ws) {
   m.dispVMin = bounds.vMin;
   m.dispVMax = bounds.vMax;
   m.dispVRange = m.dispVMax - m.dispVMin;
-  const PlotScale scale =
-      MakePlotScale(kDispersionArea.left, kDispersionArea.top, kDispersionArea.width, kDispersionArea.height,
-                    m.dispXMin, m.dispVMin, m.dispXRange, m.dispVRange);
+  const PixelRect& area = DispersionArea();
+  const PlotScale scale = MakePlotScale(area.left, area.top, area.width, area.height, m.dispXMin, m.dispVMin,
+                                        m.dispXRange, m.dispVRange);
 
   Canvas& canvas = ws.canvas;
   if (form.checked(ControlId::CheckBox26)) showGrids(canvas);

@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "dispersion/BulkVelocities.h"
-#include "dispersion/MeasuredPoints.h"
 #include "scan/DetGPlot.h"
-#include "scan/DetGScan.h"
 
 namespace bls {
 
@@ -30,10 +28,7 @@ void MarkBulkVelocity(Workspace& ws, const PlotScale& scale, TFloat& field, Cont
 
 }  // namespace
 
-void redrawPlots(Workspace& ws) {
-  scanDetG(ws);
-  drawMeasuredPoints(ws);
-
+void markBulkVelocities(Workspace& ws) {
   SetDetGWorldRectangle(ws);
   const PlotScale scale = DetGMarkerScale(ws.model);
   Model& m = ws.model;

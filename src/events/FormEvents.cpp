@@ -6,6 +6,7 @@
 
 #include "dispersion/MeasuredPoints.h"
 #include "dispersion/Redraw.h"
+#include "events/Sequences.h"
 #include "fitting/BulkLines.h"
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"

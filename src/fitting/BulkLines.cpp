@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "dispersion/BulkVelocities.h"
-#include "plotting/PlotFrames.h"
-#include "plotting/skala_position_0.h"
+#include "fitting/DispersionLineScale.h"
 
 namespace bls {
 
@@ -42,10 +41,7 @@ void DrawAllBulkLines(Workspace& ws, Rgb substrateColor, Rgb layerColor) {
   m.dispVMin = form.number(LowerVelocityEdit(form));
   m.dispVMax = form.number(UpperVelocityEdit(form));
   m.dispVRange = m.dispVMax - m.dispVMin;
-  // Bevel1 two pixels narrower and three lower than the measured points use.
-  const PlotScale scale =
-      MakePlotScale(kDispersionArea.left, kDispersionArea.top, kDispersionArea.width - 2,
-                    kDispersionArea.height - 3, m.dispXMin, m.dispVMin, m.dispXRange, m.dispVRange);
+  const PlotScale scale = DispersionLineScale(m);
 
   ws.canvas.setPenColor(substrateColor);
   m.vTSubstrate = BulkVelocity(form, ControlId::Edit193, ControlId::Edit1);

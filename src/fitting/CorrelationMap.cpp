@@ -16,14 +16,12 @@
 #include "fitting/StepLimits.h"
 #include "model/HandyMode.h"
 #include "numeric/Faults.h"
+#include "plotting/PlotAreas.h"
 #include "plotting/skala_position_0.h"
 
 namespace bls {
 
 namespace {
-
-// Bevel2: the square map area, client pixels.
-constexpr std::int32_t kMapLeft = 757, kMapTop = 80, kMapSize = 224;
 
 // Six tick labels per axis: the range minimum first.
 struct AxisLabels {
@@ -70,6 +68,12 @@ void RestoreSweptConstants(Workspace& ws, const MapConstant& x, const MapConstan
   m.*x.modified = SliderLaw(m.*x.start, m.handyRange, ws.form.position(x.slider));
   m.*y.modified = SliderLaw(m.*y.start, m.handyRange, ws.form.position(y.slider));
   DeriveC44(m, x, y);
+}
+
+// The map area on the world rectangle of the chosen pair (GPa on both axes).
+PlotScale MapScale(TFloat xMin, TFloat yMin, TFloat xRange, TFloat yRange) {
+  const PixelRect& area = MapArea();
+  return MakePlotScale(area.left, area.top, area.width, area.height, xMin, yMin, xRange, yRange);
 }
 
 int AnglesInUse(const Model& m) {
@@ -314,7 +318,7 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
   const TFloat yRange = yMax - yMin;
   // Both axes advance by the x step: both are in GPa.
   const TFloat s = xRange / steps;
-  const PlotScale scale = MakePlotScale(kMapLeft, kMapTop, kMapSize, kMapSize, xMin, yMin, xRange, yRange);
+  const PlotScale scale = MapScale(xMin, yMin, xRange, yRange);
 
   const TFloat columnBound = xMax - pair.columnBoundSteps * s;
   const TFloat rowBound = pair.rowBoundPlusStep ? yMax + s : yMax;
@@ -391,7 +395,7 @@ void drawMapGrid(Workspace& ws) {
   const TFloat yRange = yMax - yMin;
   const TFloat gy = std::trunc(static_cast<TFloat>(0.1) * yRange);
 
-  const PlotScale scale = MakePlotScale(kMapLeft, kMapTop, kMapSize, kMapSize, xMin, yMin, xRange, yRange);
+  const PlotScale scale = MapScale(xMin, yMin, xRange, yRange);
   Canvas& canvas = ws.canvas;
   canvas.setPenColor(clBlack);
 
@@ -421,10 +425,12 @@ void drawCorrelationMap(Workspace& ws) {
     DrawPairMap(ws, xc, yc, *pair);
     drawMapGrid(ws);
   }
-  // Every choice ends with this frame; in the window only its right-hand
-  // column shows, along the left edge of the map.
+  // Every choice ends with this frame, (536, 80)-(760, 304) as the window is
+  // laid out; in the window only its right-hand column shows, along the left
+  // edge of the map.
+  const PixelRect& map = MapArea();
   ws.canvas.setBrushColor(clBlack);
-  ws.canvas.frameRect(536, 80, 760, 304);
+  ws.canvas.frameRect(map.left - 221, map.top, map.left + 3, map.top + map.height);
 }
 
 }  // namespace bls

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fitting/FittingConstants.h"
+#include "model/Conventions.h"
 #include "numeric/Faults.h"
 
 namespace bls {
@@ -11,7 +11,7 @@ CorrelatorInputs ReadCorrelatorInputs(const Form& form) {
   CorrelatorInputs in;
   // The laser line is taken from its edit at every evaluation, so the
   // correlator works right after start-up, before any scan has set it.
-  in.lambdaM = form.number(ControlId::Edit4) * kNanometre;
+  in.lambdaM = form.number(ControlId::Edit4) * kLaserLineNmToM;
   in.detG = ReadDetGInputs(form);
   in.coarseScale = form.number(ControlId::MaskEdit5);
   in.fine = form.number(ControlId::Edit231);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fitting/DispersionLineScale.h"
 #include "fitting/FittingConstants.h"
+#include "model/Conventions.h"
 #include "fitting/ParallelChunks.h"
 #include "fitting/StepLimits.h"
 #include "model/DetG.h"
@@ -24,10 +26,6 @@ constexpr TFloat kOneOver180 = static_cast<TFloat>(1.0 / 180.0);
 constexpr TFloat kPiOfAngleStep = static_cast<TFloat>(3.141592654);
 // The dispersion plot's world x is q*d in hundredths.
 constexpr TFloat kHundred = 100;
-
-// The scale rectangle of the curves: Bevel1 less 2 pixels in width and 3 in
-// height, as for the bulk lines.
-constexpr std::int32_t kLeft = 42, kTop = 401, kWidth = 253, kHeight = 262;
 
 struct VelocityWindow {
   TFloat low;
@@ -309,7 +307,7 @@ void drawDispersionCurves(Workspace& ws) {
   m.dispVRange = m.dispVMax - m.dispVMin;
 
   CurveRun run;
-  run.scale = MakePlotScale(kLeft, kTop, kWidth, kHeight, m.dispXMin, m.dispVMin, m.dispXRange, m.dispVRange);
+  run.scale = DispersionLineScale(m);
   run.vLow = vLow;
   run.vHigh = vHigh;
   run.vStep = vStep;
@@ -320,7 +318,7 @@ void drawDispersionCurves(Workspace& ws) {
   run.xLow = kHundred * form.number(ControlId::Edit167);
   run.xHigh = kHundred * form.number(ControlId::Edit170);
 
-  m.lambdaM = form.number(ControlId::Edit4) * kNanometre;
+  m.lambdaM = form.number(ControlId::Edit4) * kLaserLineNmToM;
   run.plannedSteps = static_cast<std::int64_t>(RefuseEndlessRun(vLow, vHigh, vStep, run.thetaStep));
 
   ws.canvas.setPenColor(clRed);

@@ -1,10 +1,12 @@
-// det_g: the determinant of the 6 x 6 sagittal boundary-condition matrix of a
-// layer (thickness d, free surface at z = d) on a substrate, at phase velocity
-// v (m/s) and surface wave vector q (1/m). Its zeros are the Rayleigh and
-// Sezawa modes.
+// det_g as the window evaluates it: the physics of physics/BoundaryMatrix.h on
+// the model's modified constants and the densities and thickness typed in the
+// window, with the evaluation's inputs and result left in the model fields the
+// window's operations read back (rhoSub, rhoLay, thicknessM, phaseVelocity,
+// waveNumber, stressScale, detG).
 #pragma once
 
 #include "model/Workspace.h"
+#include "physics/BoundaryMatrix.h"
 
 namespace bls {
 
@@ -18,14 +20,13 @@ struct DetGInputs {
 };
 DetGInputs ReadDetGInputs(const Form& form);
 
-// Pivot threshold of every det_g determinant.
-inline constexpr double kDetGThreshold = 1e-36;
-// GPa to Pa in the stress rows.
-inline constexpr TFloat kStressScale = 1e9L;
+// The layered half-space the window evaluates: the modified constants of the
+// model, each material with the model's own c44, and the inputs.
+LayeredHalfSpace ModifiedHalfSpace(const Model& model, const DetGInputs& inputs);
 
-// Fills rows 1 ... 6, columns 1 ... 6 of `matrix` (already of order 6) from
-// model.phaseVelocity, model.waveNumber, the modified constants and the inputs;
-// also stores the inputs and the stress scale in the model.
+// Stores the inputs and the stress scale in the model, then fills rows
+// 1 ... 6, columns 1 ... 6 of `matrix` (already of order 6) at
+// model.phaseVelocity and model.waveNumber.
 void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs);
 
 // phaseVelocity = v, waveNumber = q, build, determinant; the result is also
@@ -35,8 +36,5 @@ TZespol EvaluateDetG(Model& model, TMacierzeZespol& matrix, const DetGInputs& in
 // Convenience for single evaluations: sizes the workspace matrix, parses the
 // three edits and evaluates.
 TZespol EvaluateDetG(Workspace& ws, TFloat v, TFloat q);
-
-// sqrt(re^2 + im^2) in extended precision.
-TFloat Modulus(TZespol z);
 
 }  // namespace bls

@@ -1,5 +1,7 @@
 #include "model/HandyMode.h"
 
+#include "model/Conventions.h"
+
 namespace bls {
 
 namespace {
@@ -88,7 +90,6 @@ void ApplySliders(Workspace& ws, const SetSliderPosition& setPosition) {
 void ModifiedToStarting(Workspace& ws, const SetSliderPosition& setPosition) {
   Model& m = ws.model;
   Form& form = ws.form;
-  const TFloat range = 0.4;
   for (const HandySlider& s : kSliders) {
     if (form.checked(s.lock)) continue;
     const TFloat start = m.*s.start = m.*s.modified;
@@ -100,8 +101,8 @@ void ModifiedToStarting(Workspace& ws, const SetSliderPosition& setPosition) {
       m.c44LayStart = (m.c11LayStart - m.c12LayStart) * 0.5L;
       Show(form, s.c44StartDisplay, m.c44LayStart);
     }
-    Show(form, s.rangeTop, range * start + start);
-    Show(form, s.rangeBottom, start - range * start);
+    Show(form, s.rangeTop, kHandyRange * start + start);
+    Show(form, s.rangeBottom, start - kHandyRange * start);
     setPosition(s.slider, 0);
   }
 }

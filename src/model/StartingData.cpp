@@ -33,9 +33,8 @@ void Show4(Form& form, ControlId id, TFloat value) {
 // Top label 1.4 x start, bottom label 0.6 x start, and the modified display
 // reset to the starting value.
 void ShowSliderRange(Form& form, TFloat start, ControlId top, ControlId bottom, ControlId modified) {
-  const TFloat range = 0.4;
-  Show4(form, top, range * start + start);
-  Show4(form, bottom, start - range * start);
+  Show4(form, top, kHandyRange * start + start);
+  Show4(form, bottom, start - kHandyRange * start);
   Show4(form, modified, start);
 }
 
@@ -65,7 +64,7 @@ void TakeStartingData(Workspace& ws) {
   m.c44LayStart = (m.c11LayStart - m.c12LayStart) * 0.5L;
   form.setText(C::MaskEdit23, FormatSignificant(static_cast<double>(m.c44LayStart), DigitsPrecise));
 
-  m.handyRange = 0.4;
+  m.handyRange = kHandyRange;
 
   ShowSliderRange(form, m.c11SubStart, C::MaskEdit13, C::MaskEdit30, C::Edit189);
   ShowSliderRange(form, m.c12SubStart, C::MaskEdit28, C::MaskEdit32, C::Edit190);

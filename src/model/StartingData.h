@@ -3,13 +3,10 @@
 // refreshes every elastic-constant display.
 #pragma once
 
+#include "model/Conventions.h"
 #include "model/Workspace.h"
 
 namespace bls {
-
-// Degrees to radians with the truncated pi of the tool: the double nearest to
-// 3.1415 / 180.
-inline constexpr double kDegreesToRadians = 0.0174527777777777778;
 
 void TakeStartingData(Workspace& ws);
 

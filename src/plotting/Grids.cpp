@@ -1,36 +1,43 @@
 #include "plotting/Grids.h"
 
-#include <iterator>
-
 #include "plotting/PlotFrames.h"
 
 namespace bls {
 
 namespace {
 
-struct GridLine {
-  int fromX, fromY, toX, toY;
-};
-
 // Dispersion plot: 5 x 5 cells of 51 x 53 pixels, one per tick step. det_g
-// plot: the same 53-pixel rows; its columns are spaced 53 pixels from x = 491
-// and do not meet the velocity ticks.
-constexpr GridLine kGridLines[] = {
-    {42, 454, 297, 454},  {42, 507, 297, 507},  {42, 560, 297, 560},  {42, 613, 297, 613},
-    {93, 401, 93, 666},   {144, 401, 144, 666}, {195, 401, 195, 666}, {246, 401, 246, 666},
-    {449, 454, 863, 454}, {449, 507, 863, 507}, {449, 560, 863, 560}, {449, 613, 863, 613},
-    {491, 401, 491, 666}, {544, 401, 544, 666}, {597, 401, 597, 666}, {650, 401, 650, 666},
-    {703, 401, 703, 666}, {756, 401, 756, 666}, {809, 401, 809, 666},
-};
-static_assert(std::size(kGridLines) == 4 + 4 + 4 + 7);
+// plot: the same 53-pixel rows; its columns are spaced 53 pixels from 42
+// pixels right of its left edge and do not meet the velocity ticks.
+constexpr int kRowPitch = 53;
+constexpr int kDispersionColumnPitch = 51;
+constexpr int kDetGFirstColumn = 42;
+constexpr int kDetGColumnPitch = 53;
+
+void HorizontalLines(Canvas& canvas, const PixelRect& area) {
+  for (int k = 1; k <= 4; ++k) {
+    const int y = area.top + k * kRowPitch;
+    canvas.moveTo(area.left, y);
+    canvas.lineTo(area.left + area.width, y);
+  }
+}
+
+void VerticalLine(Canvas& canvas, const PixelRect& area, int x) {
+  canvas.moveTo(x, area.top);
+  canvas.lineTo(x, area.top + area.height);
+}
 
 }  // namespace
 
+// Four rows and four columns of the dispersion plot, then four rows and seven
+// columns of the det_g plot: 19 lines, always in this order.
 void drawGridLines(Canvas& canvas) {
-  for (const GridLine& line : kGridLines) {
-    canvas.moveTo(line.fromX, line.fromY);
-    canvas.lineTo(line.toX, line.toY);
-  }
+  const PixelRect& dispersion = DispersionArea();
+  HorizontalLines(canvas, dispersion);
+  for (int k = 1; k <= 4; ++k) VerticalLine(canvas, dispersion, dispersion.left + k * kDispersionColumnPitch);
+  const PixelRect& detG = DetGArea();
+  HorizontalLines(canvas, detG);
+  for (int k = 0; k < 7; ++k) VerticalLine(canvas, detG, detG.left + kDetGFirstColumn + k * kDetGColumnPitch);
 }
 
 void showGrids(Canvas& canvas) {

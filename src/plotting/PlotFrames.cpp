@@ -2,11 +2,19 @@
 
 namespace bls {
 
+namespace {
+
+void Frame(Canvas& canvas, const PixelRect& area) {
+  canvas.frameRect(area.left, area.top, area.left + area.width, area.top + area.height);
+}
+
+}  // namespace
+
 void drawPlotFrames(Canvas& canvas) {
   canvas.setPenColor(clBlack);
   canvas.setBrushColor(clBlack);
-  canvas.frameRect(42, 401, 297, 666);
-  canvas.frameRect(449, 401, 863, 666);
+  Frame(canvas, DispersionArea());
+  Frame(canvas, DetGArea());
 }
 
 }  // namespace bls

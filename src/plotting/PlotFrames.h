@@ -2,18 +2,13 @@
 #pragma once
 
 #include "plotting/Canvas.h"
+#include "plotting/PlotAreas.h"
 
 namespace bls {
 
-// Plot areas in client pixels.
-struct PixelRect {
-  int left, top, width, height;
-};
-inline constexpr PixelRect kDispersionArea{42, 401, 255, 265};  // Bevel1
-inline constexpr PixelRect kDetGArea{449, 401, 414, 265};       // Bevel3
-inline constexpr PixelRect kMapArea{757, 80, 224, 224};         // Bevel2
-
-// Pen and brush black, frame (42,401)-(297,666), frame (449,401)-(863,666).
+// Pen and brush black, then the frame of the dispersion area, then the frame
+// of the det_g area: (42,401)-(297,666) and (449,401)-(863,666) as the window
+// is laid out.
 void drawPlotFrames(Canvas& canvas);
 
 }  // namespace bls

@@ -1,5 +1,5 @@
 #include "plotting/Canvas.h"
-#include "plotting/PlotFrames.h"
+#include "plotting/PlotAreas.h"
 
 namespace bls {
 
@@ -21,9 +21,9 @@ void DrawLoweredBevel(Canvas& canvas, const PixelRect& area) {
 
 void RefreshWindow(Canvas& canvas) {
   canvas.clear(clSilver);
-  DrawLoweredBevel(canvas, kDispersionArea);
-  DrawLoweredBevel(canvas, kDetGArea);
-  DrawLoweredBevel(canvas, kMapArea);
+  DrawLoweredBevel(canvas, DispersionArea());
+  DrawLoweredBevel(canvas, DetGArea());
+  DrawLoweredBevel(canvas, MapArea());
 }
 
 }  // namespace bls

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/DetG.h"
-#include "plotting/PlotFrames.h"
+#include "plotting/PlotAreas.h"
 
 namespace bls {
 
@@ -52,15 +52,17 @@ void SetDetGWorldRectangle(Workspace& ws) {
 }
 
 PlotScale DetGMarkerScale(const Model& m) {
-  return MakePlotScale(kDetGArea.left, kDetGArea.top, kDetGArea.width, kDetGArea.height - 2, m.detPlotVMin,
-                       m.detPlotYMin, m.detPlotVRange, m.detPlotYRange);
+  const PixelRect& area = DetGArea();
+  return MakePlotScale(area.left, area.top, area.width, area.height - 2, m.detPlotVMin, m.detPlotYMin,
+                       m.detPlotVRange, m.detPlotYRange);
 }
 
 namespace {
 
 PlotScale CurveScale(const Model& m) {
-  return MakePlotScale(kDetGArea.left, kDetGArea.top, kDetGArea.width - 1, kDetGArea.height, m.detPlotVMin,
-                       m.detPlotYMin, m.detPlotVRange, m.detPlotYRange);
+  const PixelRect& area = DetGArea();
+  return MakePlotScale(area.left, area.top, area.width - 1, area.height, m.detPlotVMin, m.detPlotYMin,
+                       m.detPlotVRange, m.detPlotYRange);
 }
 
 }  // namespace

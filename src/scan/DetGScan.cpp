@@ -6,8 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "dispersion/MeasuredPoint.h"
-#include "dispersion/MeasuredPoints.h"
+#include "model/Conventions.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
 #include "scan/DetGPlot.h"
@@ -47,7 +46,7 @@ void RefuseEndlessScan(TFloat vMin, TFloat vMax, TFloat vStep) {
 
 }  // namespace
 
-void scanDetG(Workspace& ws) {
+ScanFile sampleDetG(Workspace& ws) {
   Form& form = ws.form;
   Model& m = ws.model;
   const TFloat vStep = form.number(ControlId::Edit179);
@@ -65,7 +64,7 @@ void scanDetG(Workspace& ws) {
 
   // The laser line, the densities and the thickness cannot change during a
   // scan: parsed once, used for every sample.
-  const TFloat lambdaM = form.number(ControlId::Edit4) * static_cast<TFloat>(1e-9);
+  const TFloat lambdaM = form.number(ControlId::Edit4) * kLaserLineNmToM;
   const DetGInputs inputs = ReadDetGInputs(form);
 
   // Only a scan with a tiny step runs long enough for the reports to matter.
@@ -88,7 +87,7 @@ void scanDetG(Workspace& ws) {
       const TFloat v = m.phaseVelocity;
       m.lambdaM = lambdaM;
       // q = 4 pi sin(theta) / lambda in 1/m, multiplied first, divided last.
-      const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * static_cast<TFloat>(kFourPi), m.lambdaM);
+      const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * kFourPi, m.lambdaM);
       const TZespol d = EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q);
       unshown = d;
       file.writeRecord(v, Modulus(d));
@@ -104,9 +103,7 @@ void scanDetG(Workspace& ws) {
     throw;
   }
   showLatest();
-
-  drawMeasuredPoints(ws);
-  file.close();
+  return file;
 }
 
 }  // namespace bls

@@ -4,10 +4,15 @@
 #pragma once
 
 #include "model/Workspace.h"
+#include "scan/ScanFile.h"
 
 namespace bls {
 
-void scanDetG(Workspace& ws);
+// The scan up to its last sample: opens the scan file, marks the measured
+// velocities, samples. Returns the file still open: the scan ends with the
+// measured points of the dispersion plot, then closes it (the event table's
+// scanDetG runs those steps).
+[[nodiscard]] ScanFile sampleDetG(Workspace& ws);
 
 // Angle selection (RadioGroup3) and the red marks at the measured R and S_1
 // velocities of the selected angle. Runs at the start of every scan.

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "dispersion/MeasuredPoint.h"
+#include "model/MeasuredPoint.h"
 #include "model/StartingData.h"
 #include "scan/DetGPlot.h"
 #include "scan/DetGScan.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dispersion/BulkVelocities.h"
+#include "events/Sequences.h"
 #include "numeric/Faults.h"
 #include "scan/scan_fixture.h"
 

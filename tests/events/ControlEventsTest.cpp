@@ -28,11 +28,11 @@ TEST_F(EventsTest, RadioGroupsRaiseTheirEventOnlyForANewItem) {
   EXPECT_TRUE(takeRuns().empty());
   EXPECT_EQ(form().itemIndex(ControlId::RadioGroup1), 2);
 
-  const auto detG = area(kDetGArea);
+  const auto detG = area(DetGArea());
   events.selectItem(ControlId::RadioGroup3, 3);
   events.selectItem(ControlId::RadioGroup4, 1);
   EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"RadioGroup3Click", 1}, {"RadioGroup4Click", 1}}));
-  EXPECT_NE(area(kDetGArea), detG);
+  EXPECT_NE(area(DetGArea()), detG);
 }
 
 TEST_F(EventsTest, ButtonsAndCheckBoxesReachTheirHandlers) {
@@ -52,11 +52,11 @@ TEST_F(EventsTest, ButtonsAndCheckBoxesReachTheirHandlers) {
 
 TEST_F(EventsTest, BulkLinesComeAndGoWithTheirCheckBox) {
   events.FormKeyPress(13);
-  const auto before = area(kDispersionArea);
+  const auto before = area(DispersionArea());
   events.toggle(ControlId::CheckBox25, true);
-  EXPECT_NE(area(kDispersionArea), before);
+  EXPECT_NE(area(DispersionArea()), before);
   events.toggle(ControlId::CheckBox25, false);
-  const auto erased = area(kDispersionArea);
+  const auto erased = area(DispersionArea());
   EXPECT_EQ(std::count(erased.begin(), erased.end(), clLime), 0);
   EXPECT_EQ(std::count(erased.begin(), erased.end(), clBlue), 0);
   EXPECT_TRUE(faults.empty());
@@ -67,20 +67,20 @@ TEST_F(EventsTest, CorrelationsOfAnUnmappedPairChangeOnlyTheClosingFrameInTheMap
   events.selectItem(ControlId::RadioGroup1, 2);  // "c11_L" after "c12_S": not mapped
   events.selectItem(ControlId::RadioGroup2, 1);
   const std::string xLabel = form().text(ControlId::Edit224);
-  const auto before = area(kMapArea);
+  const auto before = area(MapArea());
   events.click(ControlId::Button6);
-  const auto after = area(kMapArea);
+  const auto after = area(MapArea());
   EXPECT_TRUE(faults.empty());
   EXPECT_EQ(form().text(ControlId::Edit224), xLabel);
   // The frame (536, 80)-(760, 304) reaches into the map area with its right
   // column x = 759 and the ends of its top and bottom rows.
   int changed = 0;
-  for (int y = 0; y < kMapArea.height; ++y) {
-    for (int x = 0; x < kMapArea.width; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * kMapArea.width + x);
+  for (int y = 0; y < MapArea().height; ++y) {
+    for (int x = 0; x < MapArea().width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * MapArea().width + x);
       if (after[i] == before[i]) continue;
       ++changed;
-      const int cx = kMapArea.left + x, cy = kMapArea.top + y;
+      const int cx = MapArea().left + x, cy = MapArea().top + y;
       const bool onFrame = cx == 759 || ((cy == 80 || cy == 303) && cx <= 759);
       EXPECT_TRUE(onFrame) << cx << "," << cy;
       EXPECT_EQ(after[i], clBlack) << cx << "," << cy;

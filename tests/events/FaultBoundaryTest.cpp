@@ -12,15 +12,15 @@ TEST_F(EventsTest, AZeroWavelengthStopsOneEventAndTheNextOneWorks) {
   EXPECT_EQ(events.depth(), 0);
   // The refresh and the measured points before the fault stay; the frames,
   // the last step, never came.
-  EXPECT_NE(canvas().pixel(kDetGArea.left, kDetGArea.top + 100), clBlack);
+  EXPECT_NE(canvas().pixel(DetGArea().left, DetGArea().top + 100), clBlack);
 
   form().setText(ControlId::Edit4, "532");
   RefreshWindow(events.workspace().canvas);
-  const auto detG = area(kDetGArea);
+  const auto detG = area(DetGArea());
   EXPECT_TRUE(events.FormKeyPress(13));
   EXPECT_EQ(faults.size(), 1u);
-  EXPECT_NE(area(kDetGArea), detG);
-  EXPECT_EQ(canvas().pixel(kDetGArea.left, kDetGArea.top + 100), clBlack);
+  EXPECT_NE(area(DetGArea()), detG);
+  EXPECT_EQ(canvas().pixel(DetGArea().left, DetGArea().top + 100), clBlack);
 }
 
 TEST_F(EventsTest, AFaultInANestedSliderEventStopsTheOuterEventAndIsReportedOnce) {

@@ -28,7 +28,7 @@ TEST_F(EventsTest, HandySliderMovesShowTheModifiedConstants) {
   }
   // The sequence redraws and ends with the g correlator of the new constants.
   EXPECT_FALSE(form().text(ControlId::MaskEdit41).empty());
-  EXPECT_EQ(canvas().pixel(kDetGArea.left, kDetGArea.top + 100), clBlack);
+  EXPECT_EQ(canvas().pixel(DetGArea().left, DetGArea().top + 100), clBlack);
   EXPECT_TRUE(faults.empty());
 }
 

@@ -7,14 +7,14 @@ TEST_F(EventsTest, EnterAndEscapeRedrawBothPlotsAndAreConsumed) {
   for (const int key : {13, 27}) {
     events.workspace().canvas = Canvas();
     RefreshWindow(events.workspace().canvas);
-    const auto detGBefore = area(kDetGArea);
-    const auto dispersionBefore = area(kDispersionArea);
+    const auto detGBefore = area(DetGArea());
+    const auto dispersionBefore = area(DispersionArea());
     EXPECT_TRUE(events.FormKeyPress(key)) << key;
-    EXPECT_NE(area(kDetGArea), detGBefore) << key;
-    EXPECT_NE(area(kDispersionArea), dispersionBefore) << key;
+    EXPECT_NE(area(DetGArea()), detGBefore) << key;
+    EXPECT_NE(area(DispersionArea()), dispersionBefore) << key;
     // The frames are the last drawing of the sequence.
-    EXPECT_EQ(canvas().pixel(kDetGArea.left, kDetGArea.top + 100), clBlack) << key;
-    EXPECT_EQ(canvas().pixel(kDispersionArea.left + 100, kDispersionArea.top), clBlack) << key;
+    EXPECT_EQ(canvas().pixel(DetGArea().left, DetGArea().top + 100), clBlack) << key;
+    EXPECT_EQ(canvas().pixel(DispersionArea().left + 100, DispersionArea().top), clBlack) << key;
   }
   EXPECT_TRUE(faults.empty());
 }

@@ -67,7 +67,7 @@ TEST_F(EventsTest, ACancelledCoupledDispersionRunStopsTheSliderEvent) {
     }
     // The correlator ran before the curves; the bulk lines come after them.
     EXPECT_FALSE(form().text(ControlId::MaskEdit41).empty());
-    EXPECT_EQ(PixelsOfColour(area(kDispersionArea), clBlue) > 0, !cancelled);
+    EXPECT_EQ(PixelsOfColour(area(DispersionArea()), clBlue) > 0, !cancelled);
   }
 }
 

@@ -117,7 +117,7 @@ TEST(RefreshWindow, ErasesEverythingAndDrawsTheThreeLoweredBevels) {
 
   // Shadow (top row, left column) and light (bottom row, right column) of each
   // area; the light side owns the top-right corner, the shadow the bottom-left.
-  for (const PixelRect& area : {kDispersionArea, kDetGArea, kMapArea}) {
+  for (const PixelRect& area : {DispersionArea(), DetGArea(), MapArea()}) {
     const int l = area.left;
     const int t = area.top;
     const int r = area.left + area.width - 1;

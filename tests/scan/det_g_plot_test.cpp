@@ -8,6 +8,7 @@
 
 #include "model/DetG.h"
 #include "plotting/skala_position_0.h"
+#include "events/Sequences.h"
 #include "scan/DetGScan.h"
 #include "scan_fixture.h"
 

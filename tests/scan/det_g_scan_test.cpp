@@ -7,6 +7,7 @@
 
 #include "model/DetG.h"
 #include "numeric/Faults.h"
+#include "events/Sequences.h"
 #include "scan/DetGScan.h"
 #include "scan_fixture.h"
 

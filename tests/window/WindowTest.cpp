@@ -103,11 +103,11 @@ class WindowTest : public QObject {
 
     const QImage client = shown.client();
     QVERIFY(client.width() >= 1019 && client.height() >= 738);
-    for (const PixelRect& area : {kDispersionArea, kDetGArea, kMapArea})
+    for (const PixelRect& area : {DispersionArea(), DetGArea(), MapArea()})
       QCOMPARE(DrawnPixels(client, area), 0);
     // The bevels are there, and no frame over them.
-    QCOMPARE(client.pixel(kDetGArea.left + 5, kDetGArea.top) & 0xFFFFFFu, clGray);
-    QCOMPARE(client.pixel(kDetGArea.left + kDetGArea.width - 1, kDetGArea.top + 5) & 0xFFFFFFu, clWhite);
+    QCOMPARE(client.pixel(DetGArea().left + 5, DetGArea().top) & 0xFFFFFFu, clGray);
+    QCOMPARE(client.pixel(DetGArea().left + DetGArea().width - 1, DetGArea().top + 5) & 0xFFFFFFu, clWhite);
     QVERIFY(boxes_.empty());
   }
 
@@ -135,9 +135,9 @@ class WindowTest : public QObject {
     QCOMPARE(edit->text(), before);
     QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"FormKeyPress", 1}}));
     const QImage client = shown.client();
-    QVERIFY(DrawnPixels(client, kDetGArea) > 0);
-    QVERIFY(DrawnPixels(client, kDispersionArea) > 0);
-    QCOMPARE(client.pixel(kDetGArea.left + 5, kDetGArea.top) & 0xFFFFFFu, clBlack);  // the frame
+    QVERIFY(DrawnPixels(client, DetGArea()) > 0);
+    QVERIFY(DrawnPixels(client, DispersionArea()) > 0);
+    QCOMPARE(client.pixel(DetGArea().left + 5, DetGArea().top) & 0xFFFFFFu, clBlack);  // the frame
     QVERIFY(boxes_.empty());
   }
 
@@ -156,7 +156,7 @@ class WindowTest : public QObject {
     QCOMPARE(shown.window.events().workspace().form.text(ControlId::Edit180), std::string("250"));
     QVERIFY(shown.runs.empty());
     QCOMPARE(shown.revision(), revision);
-    QCOMPARE(DrawnPixels(shown.client(), kDetGArea), 0);
+    QCOMPARE(DrawnPixels(shown.client(), DetGArea()), 0);
   }
 
   // Each user action runs its handler once, and syncing the widgets from the
@@ -178,7 +178,7 @@ class WindowTest : public QObject {
     QCOMPARE(Find<RadioGroupBox>(w, "RadioGroup4")->itemIndex(), 1);
     QVERIFY(!Find<QLineEdit>(w, "MaskEdit41")->text().isEmpty());
     QCOMPARE(Find<QLineEdit>(w, "MaskEdit41")->text().toStdString(), form.text(ControlId::MaskEdit41));
-    QVERIFY(DrawnPixels(shown.client(), kDetGArea) > 0);
+    QVERIFY(DrawnPixels(shown.client(), DetGArea()) > 0);
 
     shown.runs.clear();
     auto* radio = Find<RadioGroupBox>(w, "RadioGroup3");
@@ -215,7 +215,7 @@ class WindowTest : public QObject {
     QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"ScrollBar5Change", 1}}));
     QCOMPARE(w.events().workspace().form.position(ControlId::ScrollBar5), 200);
     QVERIFY(modified->text() != QStringLiteral("496"));
-    QVERIFY(DrawnPixels(shown.client(), kDetGArea) > 0);
+    QVERIFY(DrawnPixels(shown.client(), DetGArea()) > 0);
 
     shown.runs.clear();
     QTest::mouseClick(Find<QPushButton>(w, "Button5"), Qt::LeftButton);
@@ -243,7 +243,7 @@ class WindowTest : public QObject {
     QTest::keyClick(laserLine, Qt::Key_Return);
     QCOMPARE(boxes_.size(), std::size_t(1));
     QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"FormKeyPress", 1}}));
-    QVERIFY(DrawnPixels(shown.client(), kDetGArea) > 0);
+    QVERIFY(DrawnPixels(shown.client(), DetGArea()) > 0);
   }
 
   // The window keeps what it drew when the platform repaints it.

@@ -4,12 +4,9 @@
 
 #include <cmath>
 
-#include "numeric/TypyPod.h"
+#include "model/Conventions.h"
 
 namespace bls {
-
-// 4 pi as the tool takes it: 4 * 3.141592, not 12.566370...
-inline constexpr double kFourPi = 12.566368;
 
 // Phase velocity (m/s) of a measured frequency f (GHz) at the angle of
 // incidence theta (rad) for the laser line lambda (nm): lambda * f /
@@ -21,7 +18,7 @@ inline TFloat MeasuredVelocity(TFloat lambdaNm, TFloat f, TFloat theta) {
 // Abscissa of the dispersion plot, q*d in hundredths, with q = 4 pi sin(theta)
 // / lambda: sin(theta) * (4 pi * d) * 100 / lambda, in that order.
 inline TFloat MeasuredQdTimes100(TFloat theta, TFloat thicknessNm, TFloat lambdaNm) {
-  return std::sin(theta) * (static_cast<TFloat>(kFourPi) * thicknessNm) * 100 / lambdaNm;
+  return std::sin(theta) * (kFourPi * thicknessNm) * 100 / lambdaNm;
 }
 
 }  // namespace bls
