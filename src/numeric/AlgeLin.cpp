@@ -4,20 +4,23 @@
 // works in place, allocates nothing and keeps the library's exact order of
 // operations: results are compared bit for bit.
 //
-// Order 6, the boundary matrix, has a path of its own. On x86-64 an extended
-// value moves between memory and the x87 registers only through 80-bit loads
-// and stores, each costing several arithmetic operations, so that path touches
-// each element as few times as the elimination allows, leaves alone the rows
-// whose update provably changes no bit, and settles the pivot comparisons
-// against the diagonal's double-precision modulus without calling hypot when
-// an estimate decides them. What it returns, and what it leaves in the matrix,
-// are those of the plain elimination.
+// Order 6, the boundary matrix, has a path of its own on x86-64. There an
+// extended value moves between memory and the x87 registers only through
+// 80-bit loads and stores, each costing several arithmetic operations, so that
+// path touches each element as few times as the elimination allows, leaves
+// alone the rows whose update provably changes no bit, and settles the pivot
+// comparisons against the diagonal's double-precision modulus without calling
+// hypot when an estimate decides them. What it returns, and what it leaves in
+// the matrix, are those of the plain elimination, which every other platform
+// runs for order 6 too.
 #include "numeric/AlgeLin.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "numeric/X87.h"
 
 namespace bls {
 
@@ -99,6 +102,8 @@ TZespol PlainDeterminant(TMacierzeZespol& matrix, int n, double threshold, Progr
 }
 
 // --- Order 6 ---------------------------------------------------------------
+
+#if BLS_X87_KERNELS
 
 constexpr int kOrder = 6;
 
@@ -412,6 +417,8 @@ TZespol Determinant6(TMacierzeZespol& matrix, double threshold) {
   return det;
 }
 
+#endif  // BLS_X87_KERNELS
+
 }  // namespace
 
 TZespol Determinant(TMacierzeZespol& matrix, double threshold, ProgressObserver* progress) {
@@ -425,7 +432,9 @@ TZespol Determinant(TMacierzeZespol& matrix, double threshold, ProgressObserver*
     RaiseLibraryMessage(1);
     return {0, 0};
   }
+#if BLS_X87_KERNELS
   if (n == kOrder && progress == nullptr) return Determinant6(matrix, threshold);
+#endif
   return PlainDeterminant(matrix, n, threshold, progress);
 }
 
