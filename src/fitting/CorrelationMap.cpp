@@ -134,33 +134,9 @@ void PaintCell(Canvas& canvas, const MapSweep& sweep, Cell cell, TFloat g) {
   }
 }
 
-// The cells one after the other on the calling thread: each cell's constants
-// set in the model, its correlator evaluated and shown, the cell painted.
-void SweepInOrder(Workspace& ws, const MapSweep& sweep, const ProgressScope& progress) {
-  std::int64_t done = 0;
-  progress.report(done, sweep.plannedCells);
-  TFloat x = sweep.xMin;
-  while (x < sweep.columnBound) {
-    TFloat y = sweep.firstRow;
-    while (y < sweep.rowBound) {
-      SetCell(ws.model, sweep, {x, y});
-      evaluateGCorrelator(ws, sweep.inputs);
-      PaintCell(ws.canvas, sweep, {x, y}, ws.model.gCorrelator);
-      const TFloat nextY = y + sweep.step;
-      if (!(nextY > y)) RefuseMapStep();
-      y = nextY;
-      if (++done % static_cast<std::int64_t>(kCellsPerReport) == 0) progress.report(done, sweep.plannedCells);
-    }
-    const TFloat nextX = x + sweep.step;
-    if (!(nextX > x)) RefuseMapStep();
-    x = nextX;
-  }
-  // The same reports as SweepInParallel, which reports after every batch.
-  if (done % static_cast<std::int64_t>(kCellsPerReport) != 0) progress.report(done, sweep.plannedCells);
-}
-
-// The cells of SweepInOrder, one at a time in the same order and with the same
-// sums, without evaluating them: columns, and rows within each column.
+// The order of a map's cells: columns from xMin by s while x < columnBound,
+// and in each column the rows from firstRow by s while y < rowBound. Both the
+// sequential and the parallel sweep follow it.
 class CellWalk {
  public:
   explicit CellWalk(const MapSweep& sweep) : sweep_(sweep), x_(sweep.xMin) {}
@@ -197,8 +173,9 @@ class CellWalk {
     return false;
   }
 
-  // The walk ended on a step the sums could not advance: the map is refused
-  // after the last cell it gave.
+  // A step the sums could not advance ended the walk: the map is refused
+  // after the last cell it gave. Known as soon as that cell is given when it
+  // is a row's step, after the column when it is a column's.
   bool refused() const { return refused_; }
 
  private:
@@ -209,6 +186,25 @@ class CellWalk {
   bool ended_ = false;
   bool refused_ = false;
 };
+
+// The cells one after the other on the calling thread: each cell's constants
+// set in the model, its correlator evaluated and shown, the cell painted.
+void SweepInOrder(Workspace& ws, const MapSweep& sweep, const ProgressScope& progress) {
+  std::int64_t done = 0;
+  progress.report(done, sweep.plannedCells);
+  CellWalk walk(sweep);
+  Cell cell;
+  while (walk.next(cell)) {
+    SetCell(ws.model, sweep, cell);
+    evaluateGCorrelator(ws, sweep.inputs);
+    PaintCell(ws.canvas, sweep, cell, ws.model.gCorrelator);
+    if (walk.refused()) RefuseMapStep();
+    if (++done % static_cast<std::int64_t>(kCellsPerReport) == 0) progress.report(done, sweep.plannedCells);
+  }
+  if (walk.refused()) RefuseMapStep();
+  // The same reports as SweepInParallel, which reports after every batch.
+  if (done % static_cast<std::int64_t>(kCellsPerReport) != 0) progress.report(done, sweep.plannedCells);
+}
 
 // A worker's own model and boundary matrix.
 struct Lane {

@@ -80,112 +80,52 @@ struct CurveRun {
   std::int64_t plannedSteps = 0;
 };
 
-// |det_g| evaluated right here, on the workspace: the plain sequential run.
-class DirectModuli {
- public:
-  DirectModuli(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs)
-      : model_(model), matrix_(matrix), inputs_(inputs) {}
-  TFloat at(TFloat v, TFloat q) { return Modulus(EvaluateDetG(model_, matrix_, inputs_, v, q)); }
-
- private:
-  Model& model_;
-  TMacierzeZespol& matrix_;
-  const DetGInputs& inputs_;
+// One velocity step of a run: the angle, its wave vector and the three
+// velocities at which |det_g| is taken.
+struct CurveStep {
+  TFloat theta = 0;           // rad
+  TFloat q = 0;               // 1/m
+  TFloat v[3] = {0, 0, 0};    // va, va + zs, (va + zs) + zs; m/s
+  bool advances = true;       // the next step's va lies above this one's
 };
 
-// The minima along v for every angle, and a dot after every velocity step.
-// `moduli.at(v, q)` is asked for |det_g| in the order of the sequential run.
-template <typename Moduli>
-void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const ProgressScope& progress) {
-  Model& m = ws.model;
-  std::int64_t steps = 0;
-  progress.report(steps, run.plannedSteps);
-  for (TFloat theta = kThetaFirst; theta < kThetaBound; theta = theta + run.thetaStep) {
-    const TFloat q = CheckedDivide(kFourPi * std::sin(theta), m.lambdaM);
-    TFloat v = run.vLow;
-    while (v < run.vHigh) {
-      const TFloat va = v;
-      const TFloat da = moduli.at(va, q);
-      v = v + run.zeroSens;
-      const TFloat vb = v;
-      const TFloat db = moduli.at(vb, q);
-      v = v + run.zeroSens;
-      const TFloat vc = v;
-      const TFloat dc = moduli.at(vc, q);
-      v = v - 2 * run.zeroSens;
-
-      const TFloat s1 = CheckedDivide(db - da, vb - va);
-      const TFloat s2 = CheckedDivide(dc - db, vc - vb);
-      // Falling slope before vb and rising after it: |det_g| has a minimum at vb.
-      if (s1 * s2 < 0 && s2 - s1 > 0) m.lastMinimumVelocity = vb;
-
-      v = v + run.vStep;
-      // A zero_sens so large that the round trip va -> va + 2 zs -> va loses
-      // va would bring v back to where it was, for ever.
-      if (v <= va) {
-        throw OperationRefused(
-            "Dispersion curves: the velocity does not advance; zero_sens. is too large for v_step.");
-      }
-
-      const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(theta) * kHundred, m.lambdaNm);
-      std::int32_t px = 0;
-      std::int32_t py = 0;
-      toPixel(run.scale, x, m.lastMinimumVelocity, px, py);
-
-      const TFloat vMin = m.lastMinimumVelocity;
-      // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
-      if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
-          std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
-          std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
-          std::fabs(vMin - m.vTLayer) > run.bulkSeparation &&
-          std::fabs(vMin - m.vLLayer) > run.bulkSeparation && x < run.xHigh) {
-        ws.canvas.moveTo(px, py);
-        ws.canvas.fillRect(px, py, px + 2, py + 2);
-      }
-      if (++steps % kStepsPerReport == 0) progress.report(steps, run.plannedSteps);
-    }
-  }
-}
-
-// One point at which the run evaluates det_g.
-struct Point {
-  TFloat v = 0;
-  TFloat q = 0;
-};
-
-bool SamePoint(const Point& p, TFloat v, TFloat q) {
-  return p.v == v && p.q == q && std::signbit(p.v) == std::signbit(v) && std::signbit(p.q) == std::signbit(q);
-}
-
-// The points TraceCurves evaluates, in its order, without evaluating them:
-// the same angle sums, wave vectors and velocity sums, three points a step.
-class PointWalk {
+// The order of a run: angles from 1 degree by theta_step below 89 degrees,
+// for each the velocity steps from v_low below v_high. The run itself follows
+// it, and so do the evaluations computed ahead for it, with the same sums, so
+// that the two cannot part.
+class CurveWalk {
  public:
-  PointWalk(const CurveRun& run, TFloat lambdaM) : run_(run), lambdaM_(lambdaM) {}
+  CurveWalk(const CurveRun& run, TFloat lambdaM) : run_(run), lambdaM_(lambdaM) {}
 
-  // The three points of the next velocity step, or false once the run would
-  // end (or stop at a fault or refusal, which TraceCurves meets itself).
-  bool next(Point step[3]) {
+  // The next step, or false once the run ends, also after a step that does
+  // not advance (which the run refuses). A zero laser line raises the
+  // division-by-zero fault where the first angle's q is formed.
+  bool next(CurveStep& step) {
     while (!ended_) {
       if (!inAngle_) {
-        if (!(theta_ < kThetaBound) || lambdaM_ == 0) {
+        if (!(theta_ < kThetaBound)) {
           ended_ = true;
           break;
         }
-        q_ = kFourPi * std::sin(theta_) / lambdaM_;
+        q_ = CheckedDivide(kFourPi * std::sin(theta_), lambdaM_);
         v_ = run_.vLow;
         inAngle_ = true;
       }
       if (v_ < run_.vHigh) {
+        step.theta = theta_;
+        step.q = q_;
         const TFloat va = v_;
-        step[0] = {v_, q_};
+        step.v[0] = v_;
         v_ = v_ + run_.zeroSens;
-        step[1] = {v_, q_};
+        step.v[1] = v_;
         v_ = v_ + run_.zeroSens;
-        step[2] = {v_, q_};
+        step.v[2] = v_;
         v_ = v_ - 2 * run_.zeroSens;
         v_ = v_ + run_.vStep;
-        if (v_ <= va) ended_ = true;
+        // A zero_sens so large that the round trip va -> va + 2 zs -> va
+        // loses va would bring v back to where it was, for ever.
+        step.advances = !(v_ <= va);
+        if (!step.advances) ended_ = true;
         return true;
       }
       inAngle_ = false;
@@ -204,6 +144,75 @@ class PointWalk {
   bool ended_ = false;
 };
 
+// |det_g| evaluated right here, on the workspace: the plain sequential run.
+class DirectModuli {
+ public:
+  DirectModuli(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs)
+      : model_(model), matrix_(matrix), inputs_(inputs) {}
+  TFloat at(TFloat v, TFloat q) { return Modulus(EvaluateDetG(model_, matrix_, inputs_, v, q)); }
+
+ private:
+  Model& model_;
+  TMacierzeZespol& matrix_;
+  const DetGInputs& inputs_;
+};
+
+// The minima along v for every angle, and a dot after every velocity step.
+// `moduli.at(v, q)` is asked for |det_g| at the walk's points in its order.
+template <typename Moduli>
+void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const ProgressScope& progress) {
+  Model& m = ws.model;
+  std::int64_t steps = 0;
+  progress.report(steps, run.plannedSteps);
+  CurveWalk walk(run, m.lambdaM);
+  CurveStep step;
+  while (walk.next(step)) {
+    const TFloat va = step.v[0];
+    const TFloat vb = step.v[1];
+    const TFloat vc = step.v[2];
+    const TFloat da = moduli.at(va, step.q);
+    const TFloat db = moduli.at(vb, step.q);
+    const TFloat dc = moduli.at(vc, step.q);
+
+    const TFloat s1 = CheckedDivide(db - da, vb - va);
+    const TFloat s2 = CheckedDivide(dc - db, vc - vb);
+    // Falling slope before vb and rising after it: |det_g| has a minimum at vb.
+    if (s1 * s2 < 0 && s2 - s1 > 0) m.lastMinimumVelocity = vb;
+
+    if (!step.advances) {
+      throw OperationRefused(
+          "Dispersion curves: the velocity does not advance; zero_sens. is too large for v_step.");
+    }
+
+    const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(step.theta) * kHundred, m.lambdaNm);
+    std::int32_t px = 0;
+    std::int32_t py = 0;
+    toPixel(run.scale, x, m.lastMinimumVelocity, px, py);
+
+    const TFloat vMin = m.lastMinimumVelocity;
+    // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
+    if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
+        std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
+        std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
+        std::fabs(vMin - m.vTLayer) > run.bulkSeparation && std::fabs(vMin - m.vLLayer) > run.bulkSeparation &&
+        x < run.xHigh) {
+      ws.canvas.moveTo(px, py);
+      ws.canvas.fillRect(px, py, px + 2, py + 2);
+    }
+    if (++steps % kStepsPerReport == 0) progress.report(steps, run.plannedSteps);
+  }
+}
+
+// One point at which the run evaluates det_g.
+struct Point {
+  TFloat v = 0;
+  TFloat q = 0;
+};
+
+bool SamePoint(const Point& p, TFloat v, TFloat q) {
+  return p.v == v && p.q == q && std::signbit(p.v) == std::signbit(v) && std::signbit(p.q) == std::signbit(q);
+}
+
 // A worker's own model and boundary matrix.
 struct Lane {
   Model model;
@@ -214,17 +223,20 @@ struct Lane {
 // batch at a time, each worker on a copy of the model (the constants do not
 // change during a run). det_g depends only on the point and the constants,
 // and an evaluation touches nothing but the model and matrix it is given, so
-// the values are those DirectModuli would give. A point the walk did not
-// foresee is evaluated on the workspace instead.
+// the values are those DirectModuli would give. Should the run ask for a
+// point the walk did not give, it is evaluated on the workspace and counted
+// in `offWalk`: the run and the walk ahead follow one CurveWalk, so this
+// never happens.
 class PrefetchedModuli {
  public:
   PrefetchedModuli(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs, const CurveRun& run,
-                   int threads)
+                   int threads, std::int64_t& offWalk)
       : model_(model),
         matrix_(matrix),
         inputs_(inputs),
         walk_(run, model.lambdaM),
         threads_(threads),
+        offWalk_(offWalk),
         lanes_(static_cast<std::size_t>(threads), Lane{model, {}}) {
     for (Lane& lane : lanes_) ResizeMatrix(lane.matrix, 6, 6);
   }
@@ -238,6 +250,7 @@ class PrefetchedModuli {
       return moduli_[next_++];
     }
     // Off the walk: nothing computed ahead can be trusted any more.
+    ++offWalk_;
     next_ = points_.size();
     walkValid_ = false;
     lastFromAhead_ = false;
@@ -255,9 +268,9 @@ class PrefetchedModuli {
   void computeAhead() {
     points_.clear();
     next_ = 0;
-    Point step[3];
-    while (walkValid_ && points_.size() < kEvaluationsAhead && walk_.next(step)) {
-      points_.insert(points_.end(), step, step + 3);
+    CurveStep step;
+    while (walkValid_ && points_.size() < kEvaluationsAhead && nextStep(step)) {
+      for (const TFloat v : step.v) points_.push_back({v, step.q});
     }
     moduli_.resize(points_.size());
     RunChunks(threads_, points_.size(), kEvaluationsPerChunk, [this](int worker, std::size_t begin, std::size_t end) {
@@ -268,12 +281,24 @@ class PrefetchedModuli {
     });
   }
 
+  // A fault of the walk is the run's to raise where it meets it: ahead of
+  // the run, the walk just stops.
+  bool nextStep(CurveStep& step) {
+    try {
+      return walk_.next(step);
+    } catch (const FloatingPointFault&) {
+      walkValid_ = false;
+      return false;
+    }
+  }
+
   Model& model_;
   TMacierzeZespol& matrix_;
   const DetGInputs& inputs_;
-  PointWalk walk_;
+  CurveWalk walk_;
   bool walkValid_ = true;
   int threads_;
+  std::int64_t& offWalk_;
   std::vector<Lane> lanes_;
   std::vector<Point> points_;
   std::vector<TFloat> moduli_;
@@ -332,7 +357,7 @@ void drawDispersionCurves(Workspace& ws) {
     TraceCurves(ws, run, moduli, progress);
     return;
   }
-  PrefetchedModuli moduli(m, ws.boundaryMatrix, inputs, run, threads);
+  PrefetchedModuli moduli(m, ws.boundaryMatrix, inputs, run, threads, ws.run.evaluationsOffWalk);
   try {
     TraceCurves(ws, run, moduli, progress);
   } catch (...) {

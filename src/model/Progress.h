@@ -39,6 +39,10 @@ class OperationCancelled : public std::exception {
 struct RunControl {
   ProgressMonitor* monitor = nullptr;
   int threads = 0;
+  // det_g evaluations that a parallel run made on the calling thread because
+  // the run asked for a point its walk ahead had not given. Run and walk
+  // follow one order, so this stays 0; the tests watch it.
+  std::int64_t evaluationsOffWalk = 0;
 };
 
 // The thread count `threads` stands for: at least 1.

@@ -6,6 +6,7 @@
 // still restores the swept constants.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct Outcome {
   int penX = 0, penY = 0;
   Model model;
   std::vector<std::string> texts;  // every control's text
+  std::int64_t offWalk = 0;        // evaluations the run made off its walk
 };
 
 std::string StopText(Operation operation, Workspace& ws) {
@@ -58,6 +60,7 @@ Outcome Capture(const Workspace& ws, std::string stop) {
   out.penY = ws.canvas.penY();
   out.model = ws.model;
   for (int i = 0; i < kControlCount; ++i) out.texts.push_back(ws.form.text(static_cast<ControlId>(i)));
+  out.offWalk = ws.run.evaluationsOffWalk;
   return out;
 }
 
@@ -114,7 +117,9 @@ struct RunCase {
   bool paints;       // something is painted before it ends
 };
 
-void ExpectThreadsChangeNothing(Operation operation, const RunCase& c, std::vector<int> threadCounts = {2, 3}) {
+// Returns the evaluations the parallel runs made off their walks.
+std::int64_t ExpectThreadsChangeNothing(Operation operation, const RunCase& c,
+                                        std::vector<int> threadCounts = {2, 3}) {
   SCOPED_TRACE(c.name);
   const Outcome sequential = RunOn(operation, 1, c.prepare);
   if (c.stop.empty()) {
@@ -123,10 +128,14 @@ void ExpectThreadsChangeNothing(Operation operation, const RunCase& c, std::vect
     EXPECT_EQ(sequential.stop.substr(0, c.stop.size()), c.stop);
   }
   EXPECT_EQ(Painted(sequential) > 0, c.paints);
+  std::int64_t offWalk = 0;
   for (const int threads : threadCounts) {
     SCOPED_TRACE(::testing::Message() << threads << " threads");
-    ExpectSameOutcome(sequential, RunOn(operation, threads, c.prepare));
+    const Outcome parallel = RunOn(operation, threads, c.prepare);
+    ExpectSameOutcome(sequential, parallel);
+    offWalk += parallel.offWalk;
   }
+  return offWalk;
 }
 
 Prepare Map(int x, int y, int resolution, const Prepare& more = [](Workspace&) {}) {
@@ -216,7 +225,11 @@ TEST(ParallelRuns, DispersionCurvesEqualTheSequentialRun) {
       {"zero_sens so large that v comes back", Curves({{ControlId::Edit182, "1e30"}}, 3500),
        "Dispersion curves: the velocity does not advance", false},
   };
-  for (const RunCase& c : cases) ExpectThreadsChangeNothing(drawDispersionCurves, c);
+  for (const RunCase& c : cases) {
+    // Every |det_g| the run asked for was one computed ahead from its walk:
+    // none was evaluated again on the calling thread.
+    EXPECT_EQ(ExpectThreadsChangeNothing(drawDispersionCurves, c), 0) << c.name;
+  }
 }
 
 // The canvas and model as they were at report `at` of an uncancelled run.
