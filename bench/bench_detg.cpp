@@ -11,7 +11,7 @@ namespace {
 
 void BM_EvaluateDetG(benchmark::State& state) {
   bls::Workspace ws;
-  bls::bench::TakeDefaults(ws);
+  bls::test::TakeDefaults(ws);
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
   const bls::TFloat q = bls::bench::DefaultWaveVector();
@@ -27,7 +27,7 @@ BENCHMARK(BM_EvaluateDetG);
 // the substrate's transverse one.
 void BM_EvaluateDetGAtVelocity(benchmark::State& state) {
   bls::Workspace ws;
-  bls::bench::TakeDefaults(ws);
+  bls::test::TakeDefaults(ws);
   bls::ResizeMatrix(ws.boundaryMatrix, 6, 6);
   const bls::DetGInputs inputs = bls::ReadDetGInputs(ws.form);
   const bls::TFloat q = bls::bench::DefaultWaveVector();
@@ -42,7 +42,7 @@ BENCHMARK(BM_EvaluateDetGAtVelocity)->Arg(3000)->Arg(4000)->Arg(7000);
 // does not hoist them would.
 void BM_EvaluateDetGParsing(benchmark::State& state) {
   bls::Workspace ws;
-  bls::bench::TakeDefaults(ws);
+  bls::test::TakeDefaults(ws);
   const bls::TFloat q = bls::bench::DefaultWaveVector();
   for (auto _ : state) benchmark::DoNotOptimize(bls::EvaluateDetG(ws, 3000, q));
 }

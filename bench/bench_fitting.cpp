@@ -10,7 +10,7 @@
 
 namespace {
 
-using bls::bench::TakeDefaults;
+using bls::test::TakeDefaults;
 
 void BM_GCorrelator(benchmark::State& state) {
   bls::Workspace ws;

@@ -30,7 +30,7 @@ struct Session {
 };
 
 void SliderMoves(benchmark::State& state, bool coupled) {
-  bls::bench::ScratchDirectory directory;
+  bls::test::ScratchDirectory directory;
   Session session(static_cast<int>(state.range(0)));
   session.form().setChecked(bls::ControlId::CheckBox21, coupled);
   int position = 0;
@@ -51,7 +51,7 @@ BENCHMARK(BM_CoupledHandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 // "Cij correlations" with "c11_S" against "c12_S" at "XL": about 67 000 cells
 // of 18 det_g evaluations each.
 void BM_CorrelationMapXL(benchmark::State& state) {
-  bls::bench::ScratchDirectory directory;
+  bls::test::ScratchDirectory directory;
   Session session(static_cast<int>(state.range(0)));
   session.form().setItemIndex(bls::ControlId::RadioGroup5, 3);
   for (auto _ : state) session.events.Button6Click();

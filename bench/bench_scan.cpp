@@ -9,9 +9,9 @@
 namespace {
 
 void BM_ScanDetGAtDefaults(benchmark::State& state) {
-  bls::bench::ScratchDirectory directory;
+  bls::test::ScratchDirectory directory;
   bls::Workspace ws;
-  bls::bench::TakeDefaults(ws);
+  bls::test::TakeDefaults(ws);
   for (auto _ : state) {
     bls::scanDetG(ws);
     benchmark::DoNotOptimize(ws.model.detG);

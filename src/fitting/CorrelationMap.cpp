@@ -332,8 +332,17 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                            " det_g evaluations; the y range is too wide for the x step.");
   }
 
-  const MapSweep sweep{xc,       yc,          scale,    cell, xMin, firstRow, s, columnBound,
-                       rowBound, ReadCorrelatorInputs(form), static_cast<std::int64_t>(cells)};
+  const MapSweep sweep{xc,
+                       yc,
+                       scale,
+                       cell,
+                       xMin,
+                       firstRow,
+                       s,
+                       columnBound,
+                       rowBound,
+                       ReadCorrelatorInputs(form),
+                       static_cast<std::int64_t>(cells)};
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {

@@ -8,9 +8,9 @@
 
 #include "fitting/DispersionLineScale.h"
 #include "fitting/FittingConstants.h"
-#include "model/Conventions.h"
 #include "fitting/ParallelChunks.h"
 #include "fitting/StepLimits.h"
+#include "model/Conventions.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
 #include "plotting/skala_position_0.h"
@@ -83,10 +83,10 @@ struct CurveRun {
 // One velocity step of a run: the angle, its wave vector and the three
 // velocities at which |det_g| is taken.
 struct CurveStep {
-  TFloat theta = 0;           // rad
-  TFloat q = 0;               // 1/m
-  TFloat v[3] = {0, 0, 0};    // va, va + zs, (va + zs) + zs; m/s
-  bool advances = true;       // the next step's va lies above this one's
+  TFloat theta = 0;         // rad
+  TFloat q = 0;             // 1/m
+  TFloat v[3] = {0, 0, 0};  // va, va + zs, (va + zs) + zs; m/s
+  bool advances = true;     // the next step's va lies above this one's
 };
 
 // The order of a run: angles from 1 degree by theta_step below 89 degrees,
@@ -194,8 +194,8 @@ void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const Progr
     if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
         std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
         std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
-        std::fabs(vMin - m.vTLayer) > run.bulkSeparation && std::fabs(vMin - m.vLLayer) > run.bulkSeparation &&
-        x < run.xHigh) {
+        std::fabs(vMin - m.vTLayer) > run.bulkSeparation &&
+        std::fabs(vMin - m.vLLayer) > run.bulkSeparation && x < run.xHigh) {
       ws.canvas.moveTo(px, py);
       ws.canvas.fillRect(px, py, px + 2, py + 2);
     }
@@ -273,12 +273,14 @@ class PrefetchedModuli {
       for (const TFloat v : step.v) points_.push_back({v, step.q});
     }
     moduli_.resize(points_.size());
-    RunChunks(threads_, points_.size(), kEvaluationsPerChunk, [this](int worker, std::size_t begin, std::size_t end) {
-      Lane& lane = lanes_[static_cast<std::size_t>(worker)];
-      for (std::size_t i = begin; i < end; ++i) {
-        moduli_[i] = Modulus(EvaluateDetG(lane.model, lane.matrix, inputs_, points_[i].v, points_[i].q));
-      }
-    });
+    RunChunks(threads_, points_.size(), kEvaluationsPerChunk,
+              [this](int worker, std::size_t begin, std::size_t end) {
+                Lane& lane = lanes_[static_cast<std::size_t>(worker)];
+                for (std::size_t i = begin; i < end; ++i) {
+                  moduli_[i] =
+                      Modulus(EvaluateDetG(lane.model, lane.matrix, inputs_, points_[i].v, points_[i].q));
+                }
+              });
   }
 
   // A fault of the walk is the run's to raise where it meets it: ahead of

@@ -26,10 +26,10 @@ struct HandySlider {
 };
 
 const HandySlider kSliders[4] = {
-    {C::ScrollBar5, C::CheckBox23, C::MaskEdit13, C::MaskEdit30, C::Edit189, C::Edit193, C::Edit174, C::Edit176,
-     Material::Substrate, &Model::c11SubStart, &Model::c11SubMod},
-    {C::ScrollBar6, C::CheckBox24, C::MaskEdit28, C::MaskEdit32, C::Edit190, C::Edit193, C::Edit175, C::Edit176,
-     Material::Substrate, &Model::c12SubStart, &Model::c12SubMod},
+    {C::ScrollBar5, C::CheckBox23, C::MaskEdit13, C::MaskEdit30, C::Edit189, C::Edit193, C::Edit174,
+     C::Edit176, Material::Substrate, &Model::c11SubStart, &Model::c11SubMod},
+    {C::ScrollBar6, C::CheckBox24, C::MaskEdit28, C::MaskEdit32, C::Edit190, C::Edit193, C::Edit175,
+     C::Edit176, Material::Substrate, &Model::c12SubStart, &Model::c12SubMod},
     {C::ScrollBar9, C::CheckBox9, C::MaskEdit15, C::MaskEdit17, C::MaskEdit2, C::MaskEdit4, C::Edit165,
      C::MaskEdit23, Material::Layer, &Model::c11LayStart, &Model::c11LayMod},
     {C::ScrollBar10, C::CheckBox10, C::MaskEdit16, C::MaskEdit18, C::MaskEdit3, C::MaskEdit4, C::Edit166,

@@ -12,9 +12,9 @@ void TakeStartingData(Workspace& ws);
 
 // Column k = 0 ... 13 (A1 ... A14) of the measured table.
 struct TableColumn {
-  ControlId include;   // check box
-  ControlId angle;     // degrees
-  ControlId freqR;     // GHz
+  ControlId include;  // check box
+  ControlId angle;    // degrees
+  ControlId freqR;    // GHz
   ControlId uncR;
   ControlId freqS1;
   ControlId uncS1;

@@ -95,7 +95,8 @@ struct Rows {
 // rather than held in the few x87 registers.
 
 // Columns 3 and 5: the layer's transverse wave with phase E- and E+.
-BLS_INLINE void FillTransverse(const Rows& m, const Material& mat, TFloat q, TZespol g, TZespol em, TZespol ep) {
+BLS_INLINE void FillTransverse(const Rows& m, const Material& mat, TFloat q, TZespol g, TZespol em,
+                               TZespol ep) {
   Put(m.r1[3].re, 0 - g.re);
   Put(m.r1[3].im, 0 - g.im);
   Put(m.r1[5].re, g.re);

@@ -1,4 +1,5 @@
 #include "EventsFixture.h"
+#include "model/HandyMode.h"
 #include "numeric/Faults.h"
 
 namespace bls::test {

@@ -1,5 +1,6 @@
 #include "EventsFixture.h"
 #include "model/HandyMode.h"
+#include "model/StartingData.h"
 
 namespace bls::test {
 namespace {

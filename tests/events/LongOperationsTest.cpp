@@ -1,12 +1,10 @@
 // Long operations inside events: they report to the monitor the window sets,
 // and a cancel stops the rest of the event like a fault, without a report.
 #include "EventsFixture.h"
-#include "fitting/recording_monitor.h"
+#include "support/RecordingMonitor.h"
 
 namespace bls::test {
 namespace {
-
-using bls::testing::RecordingMonitor;
 
 int PixelsOfColour(const std::vector<Rgb>& pixels, Rgb colour) {
   int count = 0;

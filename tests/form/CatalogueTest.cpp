@@ -6,7 +6,7 @@
 
 #include "form/Catalogue.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -299,4 +299,4 @@ TEST(Catalogue, BadgeFonts) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

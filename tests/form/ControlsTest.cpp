@@ -6,7 +6,7 @@
 
 #include "form/Controls.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 TEST(Controls, EveryNameIsUniqueAndFindsItsControl) {
@@ -52,4 +52,4 @@ TEST(Controls, KindFollowsTheNamePrefix) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

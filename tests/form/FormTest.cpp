@@ -3,7 +3,7 @@
 #include "form/Catalogue.h"
 #include "form/Form.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -88,4 +88,4 @@ TEST(Form, AccessorsOfTheWrongKindAreHarmless) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -9,9 +9,10 @@
 #include "form/Catalogue.h"
 #include "form/TextExtent.h"
 
+// In the rectangle's own namespace, where the assertions find them by
+// argument-dependent lookup.
 namespace bls {
 
-// Found by argument-dependent lookup from the assertions.
 inline bool operator==(const ClientRect& a, const ClientRect& b) {
   return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
@@ -20,6 +21,9 @@ inline std::ostream& operator<<(std::ostream& os, const ClientRect& r) {
   return os << '(' << r.left << ", " << r.top << ") " << r.width << 'x' << r.height;
 }
 
+}  // namespace bls
+
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -215,4 +219,4 @@ TEST(Layout, TableHasRowAndColumnLabelsForBothBlocks) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -12,9 +12,9 @@
 
 #include "numeric/AlgeLin.h"
 #include "numeric/Macierze.h"
-#include "numeric/reference_determinant.h"
+#include "support/ReferenceDeterminant.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using reference::SameBits;
@@ -225,4 +225,4 @@ TEST(DeterminantReference, NearTiesBetweenDiagonalAndRowsBelowGiveTheReferenceBi
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -10,9 +10,9 @@
 
 #include "numeric/AlgeLin.h"
 #include "numeric/Macierze.h"
-#include "numeric/RecordingSink.h"
+#include "support/RecordingSink.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 constexpr double kThreshold = 1e-36;  // what every det_g evaluation passes
@@ -237,7 +237,7 @@ TEST(Determinant, SwapLeavesTheFinishedColumnsInPlace) {
 }
 
 TEST(Determinant, NonSquareMatrixRaisesMessageOneAndIsLeftUntouched) {
-  bls::testing::RecordingSink sink;
+  RecordingSink sink;
   TMacierzeZespol m = General6();
   m.back().resize(6);  // 7 rows, the last with 6 elements
   const TMacierzeZespol before = m;
@@ -258,7 +258,7 @@ TEST(Determinant, NonSquareMatrixRaisesMessageOneAndIsLeftUntouched) {
 }
 
 TEST(Determinant, DegenerateShapes) {
-  bls::testing::RecordingSink sink;
+  RecordingSink sink;
   TMacierzeZespol empty;  // no rows: not square, and no crash
   EXPECT_EQ(Determinant(empty, kThreshold, nullptr), (TZespol{0, 0}));
   EXPECT_EQ(sink.shown.size(), 1u);
@@ -297,4 +297,4 @@ TEST(Determinant, ReportsEveryEliminationStepToAnObserver) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

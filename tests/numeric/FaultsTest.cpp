@@ -5,22 +5,13 @@
 #include <string>
 
 #include "numeric/Faults.h"
+#include "support/Faults.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 constexpr TFloat kNaN = std::numeric_limits<TFloat>::quiet_NaN();
 constexpr TFloat kInf = std::numeric_limits<TFloat>::infinity();
-
-template <typename F>
-std::string FaultText(F f) {
-  try {
-    f();
-  } catch (const FloatingPointFault& fault) {
-    return fault.what();
-  }
-  return "no fault";
-}
 
 TEST(Faults, RaisersCarryTheUnitsTexts) {
   EXPECT_EQ(FaultText([] { RaiseDivisionByZero(); }), "Floating point division by zero");
@@ -48,4 +39,4 @@ TEST(Faults, CheckedSqrtTrapsOnNegativeArgumentsOnly) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -8,7 +8,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // Switches to the first installed locale with a decimal comma; restores "C".
@@ -58,4 +58,4 @@ TEST(LocaleIndependence, NumbersKeepThePointUnderACommaLocale) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "numeric/AlgeLin.h"
-#include "numeric/RecordingSink.h"
+#include "support/RecordingSink.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // The texts are compared as UTF-8 bytes so that the test does not depend on
@@ -69,7 +69,7 @@ TEST(LibraryMessages, MatrixTableDistinguishesEmptyTextsFromNoText) {
 }
 
 TEST(LibraryMessages, RaisedMessageGoesToTheCurrentSinkWithTheCaption) {
-  bls::testing::RecordingSink sink;
+  RecordingSink sink;
   RaiseLibraryMessage(7);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, kPrefix + " SkalRowMacTyp ");
@@ -77,7 +77,7 @@ TEST(LibraryMessages, RaisedMessageGoesToTheCurrentSinkWithTheCaption) {
 }
 
 TEST(LibraryMessages, IndexWithoutTextShowsNothing) {
-  bls::testing::RecordingSink sink;
+  RecordingSink sink;
   RaiseLibraryMessage(32);
   RaiseLibraryMessage(-1);
   RaiseLibraryMessage(1000);
@@ -98,11 +98,11 @@ TEST(LibraryMessages, DefaultSinkWritesCaptionAndTextToStandardError) {
 TEST(LibraryMessages, SinkCanBeReplacedAndRestored) {
   KomunikatAbstrakcyjny* const before = CurrentSink();
   {
-    bls::testing::RecordingSink sink;
+    RecordingSink sink;
     EXPECT_EQ(CurrentSink(), &sink);
   }
   EXPECT_EQ(CurrentSink(), before);
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

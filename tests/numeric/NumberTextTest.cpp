@@ -8,7 +8,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -129,4 +129,4 @@ TEST(FormatComplex, JoinsTheTwoPartsWithTheSignOfTheImaginaryPart) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -9,7 +9,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 constexpr TFloat kInf = std::numeric_limits<TFloat>::infinity();
@@ -111,4 +111,4 @@ TEST(ParseNumber, RoundsCorrectlyLikeTheCLibrary) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -4,7 +4,7 @@
 
 #include "numeric/Macierze.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 void ExpectShape(const TMacierzeZespol& m, std::size_t rows, std::size_t cols) {
@@ -75,4 +75,4 @@ TEST(ResizeMatrix, SameSizeKeepsTheStorage) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -2,7 +2,7 @@
 
 #include "physics/ModeLabel.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 TEST(ModeLabel, NamesAndTheirReadingsAgree) {
@@ -20,4 +20,4 @@ TEST(ModeLabel, OnlyExactNamesAreRead) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -6,7 +6,7 @@
 #include "form/Form.h"
 #include "plotting/AxisLabels.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -156,4 +156,4 @@ TEST(DetGAxisLabels, NoModeSelectedLeavesTheValueTicks) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

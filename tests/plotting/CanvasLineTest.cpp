@@ -8,11 +8,8 @@
 #include "plotting/Canvas.h"
 #include "plotting/Picture.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountPixels;
-using testing::Picture;
 
 // Every line starts at the centre (4, 4) of a 9 x 9 region placed at (100, 200).
 // The quarter-slope lines hit exact halves on odd steps: those pixels show the
@@ -145,4 +142,4 @@ TEST(CanvasLine, EndsAtTheLimitsOfTheIntegerRange) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

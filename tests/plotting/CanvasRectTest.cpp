@@ -7,11 +7,8 @@
 #include "plotting/Picture.h"
 #include "plotting/PlotFrames.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountPixels;
-using testing::Picture;
 
 TEST(CanvasRect, FillCoversLeftToRightMinusOneAndIsClippedAtTheEdges) {
   Canvas canvas;
@@ -142,4 +139,4 @@ TEST(RefreshWindow, ErasesEverythingAndDrawsTheThreeLoweredBevels) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -5,10 +5,8 @@
 #include "plotting/Picture.h"
 #include "plotting/PlotFrames.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountPixels;
 
 // One-pixel borders: dispersion frame columns 42 ... 296, rows 401 ... 665;
 // det_g frame columns 449 ... 862, same rows.
@@ -99,4 +97,4 @@ TEST(Grids, HideGridsWipesCurvePixelsOnTheGridAndRedrawsTheFrames) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

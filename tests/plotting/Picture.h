@@ -6,7 +6,7 @@
 
 #include "plotting/Canvas.h"
 
-namespace bls::testing {
+namespace bls::test {
 
 inline std::string Picture(const Canvas& canvas, int left, int top, int width, int height, Rgb ink) {
   std::string picture;
@@ -23,4 +23,4 @@ inline int CountPixels(const Canvas& canvas, Rgb color) {
   return count;
 }
 
-}  // namespace bls::testing
+}  // namespace bls::test

@@ -7,8 +7,9 @@
 
 #include "numeric/Faults.h"
 #include "plotting/skala_position_0.h"
+#include "support/Faults.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // The dispersion plot with its default ranges: qd 0.7 ... 1.45 (x100) and
@@ -75,15 +76,6 @@ TEST(PlotScale, TruncatesTowardZero) {
   }
 }
 
-std::string FaultText(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const FloatingPointFault& fault) {
-    return fault.what();
-  }
-  return "no fault";
-}
-
 TEST(PlotScale, RefusesDegenerateOrNonFiniteWorldRectangles) {
   constexpr TFloat kInf = std::numeric_limits<TFloat>::infinity();
   constexpr TFloat kNaN = std::numeric_limits<TFloat>::quiet_NaN();
@@ -121,4 +113,4 @@ TEST(PlotScale, RefusesMappedValuesThatAreNotA32BitPixel) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -30,12 +30,13 @@
 #include <tuple>
 #include <vector>
 
-#include "SweepSupport.h"
 #include "form/Catalogue.h"
+#include "model/HandyMode.h"
 #include "model/StartingData.h"
 #include "numeric/Faults.h"
+#include "robustness/SweepSupport.h"
 
-namespace bls::robustness {
+namespace bls::test {
 namespace {
 
 using C = ControlId;
@@ -667,4 +668,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Group>& param) { return param.param.name; });
 
 }  // namespace
-}  // namespace bls::robustness
+}  // namespace bls::test

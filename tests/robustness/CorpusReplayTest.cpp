@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzTargets.h"
+#include "robustness/FuzzTargets.h"
 
-namespace bls::robustness {
+namespace bls::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,9 +40,9 @@ void Replay(const char* fuzzer, void (*run)(const std::uint8_t*, std::size_t)) {
   }
 }
 
-TEST(FuzzCorpus, NumberTextInputsReplay) { Replay("number_text", fuzz::RunNumberText); }
+TEST(FuzzCorpus, NumberTextInputsReplay) { Replay("number_text", RunNumberText); }
 
-TEST(FuzzCorpus, FormEventInputsReplay) { Replay("form_events", fuzz::RunFormEvents); }
+TEST(FuzzCorpus, FormEventInputsReplay) { Replay("form_events", RunFormEvents); }
 
 }  // namespace
-}  // namespace bls::robustness
+}  // namespace bls::test

@@ -11,7 +11,7 @@
 #include "numeric/Faults.h"
 #include "plotting/PlotFrames.h"
 
-namespace bls::robustness {
+namespace bls::test {
 namespace {
 
 using C = ControlId;
@@ -139,4 +139,4 @@ TEST(FaultTable, EachFaultStopsItsEventIsReportedOnceAndTheNextValidEventWorks) 
 }
 
 }  // namespace
-}  // namespace bls::robustness
+}  // namespace bls::test

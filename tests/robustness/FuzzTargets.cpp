@@ -1,4 +1,4 @@
-#include "FuzzTargets.h"
+#include "robustness/FuzzTargets.h"
 
 #include <locale.h>
 
@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "SweepSupport.h"
 #include "events/FormEvents.h"
 #include "form/Catalogue.h"
+#include "robustness/SweepSupport.h"
 
-namespace bls::fuzz {
+namespace bls::test {
 
 namespace {
 
@@ -251,7 +251,7 @@ void CheckEventEnded(Window& w, std::size_t faultsBefore, const std::string& ste
   Check(w.events.depth() == 0, "the event unwound completely", step);
   Check(w.faults.size() - faultsBefore <= 1, "at most one report per event", step);
   for (std::size_t i = faultsBefore; i < w.faults.size(); ++i) {
-    Check(robustness::IsIntendedFaultText(w.faults[i]), "only the tool's own fault texts",
+    Check(IsIntendedFaultText(w.faults[i]), "only the tool's own fault texts",
           step + " reported \"" + Printable(w.faults[i]) + '"');
   }
 }
@@ -395,4 +395,4 @@ void RunFormEvents(const std::uint8_t* data, std::size_t size) {
   }
 }
 
-}  // namespace bls::fuzz
+}  // namespace bls::test

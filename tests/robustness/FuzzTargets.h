@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace bls::fuzz {
+namespace bls::test {
 
 // Text to number and number to text: the parse of arbitrary bytes agrees with
 // the C library's decimal conversion where both apply; the number of the first
@@ -25,4 +25,4 @@ void RunFormEvents(const std::uint8_t* data, std::size_t size);
 
 inline constexpr int kMaxSteps = 12;
 
-}  // namespace bls::fuzz
+}  // namespace bls::test

@@ -14,40 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "SweepSupport.h"
 #include "events/FormEvents.h"
-#include "fitting/fitting_fixture.h"
-#include "numeric/RecordingSink.h"
+#include "robustness/SweepSupport.h"
+#include "support/Defaults.h"
+#include "support/Faults.h"
+#include "support/ModelComparison.h"
+#include "support/Pixels.h"
+#include "support/RecordingSink.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls::robustness {
+namespace bls::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh directory that becomes the working directory for the test, and the
-// old working directory back afterwards, whatever the test did to either.
-class WorkingDirectory {
- public:
-  WorkingDirectory() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "bls-scanfile-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    fs::current_path(path_);
-  }
-  ~WorkingDirectory() {
-    fs::current_path(previous_);
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path previous_;
-  fs::path path_;
-};
 
 // Every entry below `dir`, with the size of each regular file.
 std::set<std::string> Listing(const fs::path& dir) {
@@ -78,7 +57,7 @@ struct Outcome {
 // Enter (two scans), then "Abs", then "det_g": every kind of scan the window
 // runs, in the working directory as it stands.
 Outcome RunScans() {
-  testing::RecordingSink sink;
+  RecordingSink sink;
   Outcome out;
   ::testing::internal::CaptureStderr();
   {
@@ -99,7 +78,7 @@ Outcome RunScans() {
 class ScanFile : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    WorkingDirectory dir;
+    ScratchDirectory dir;
     writable_ = new Outcome(RunScans());
     std::ifstream file("test.txt", std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -112,13 +91,13 @@ class ScanFile : public ::testing::Test {
   }
 
   // The scans in `dir`, prepared by `prepare`, against the writable run.
-  static void ExpectSameAsWritable(const WorkingDirectory& dir) {
+  static void ExpectSameAsWritable(const ScratchDirectory& dir) {
     const std::set<std::string> before = Listing(dir.path());
     const Outcome out = RunScans();
     EXPECT_EQ(Listing(dir.path()), before) << "the scan wrote where it should not";
     EXPECT_TRUE(out.pixels == writable_->pixels) << "the curve differs from the one with a writable file";
     EXPECT_EQ(out.detGText, writable_->detGText);
-    testing::ExpectSameModel(out.model, writable_->model);
+    ExpectSameModel(out.model, writable_->model);
     EXPECT_TRUE(out.faults.empty()) << out.faults.front();
     EXPECT_TRUE(out.libraryMessages.empty());
     EXPECT_EQ(out.standardError, "");
@@ -139,7 +118,7 @@ TEST_F(ScanFile, AWritableDirectoryGetsTheLastScan) {
 }
 
 TEST_F(ScanFile, ADirectoryNamedLikeTheFileIsLeftAlone) {
-  WorkingDirectory dir;
+  ScratchDirectory dir;
   fs::create_directory("test.txt");
   ExpectSameAsWritable(dir);
   EXPECT_TRUE(fs::is_empty("test.txt"));
@@ -150,7 +129,7 @@ TEST_F(ScanFile, AReadOnlyWorkingDirectoryGetsNoFile) {
     GTEST_SKIP() << "running as root, which writes into read-only directories; "
                     "the dangling-link case covers a file that cannot be opened";
   }
-  WorkingDirectory dir;
+  ScratchDirectory dir;
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   ExpectSameAsWritable(dir);
   EXPECT_FALSE(fs::exists("test.txt"));
@@ -159,7 +138,7 @@ TEST_F(ScanFile, AReadOnlyWorkingDirectoryGetsNoFile) {
 // A link into a directory that does not exist: the file cannot be created,
 // whoever runs the tool.
 TEST_F(ScanFile, ALinkToANonexistentDirectoryGetsNoFile) {
-  WorkingDirectory dir;
+  ScratchDirectory dir;
   fs::create_symlink("missing/test.txt", "test.txt");
   ExpectSameAsWritable(dir);
   EXPECT_FALSE(fs::exists("missing"));
@@ -169,7 +148,7 @@ TEST_F(ScanFile, ALinkToANonexistentDirectoryGetsNoFile) {
 // close are ignored like the failed open.
 TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  WorkingDirectory dir;
+  ScratchDirectory dir;
   fs::create_symlink("/dev/full", "test.txt");
   ExpectSameAsWritable(dir);
 }
@@ -177,7 +156,7 @@ TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
 // A named pipe without a reader: opening it for writing would wait for a
 // reader that never comes, and the window with it.
 TEST_F(ScanFile, ANamedPipeWithoutAReaderDoesNotStopTheScan) {
-  WorkingDirectory dir;
+  ScratchDirectory dir;
   ASSERT_EQ(mkfifo("test.txt", 0666), 0);
   Watchdog watchdog(std::chrono::seconds(60));
   watchdog.arm("the scans with a named pipe called test.txt");
@@ -187,4 +166,4 @@ TEST_F(ScanFile, ANamedPipeWithoutAReaderDoesNotStopTheScan) {
 }
 
 }  // namespace
-}  // namespace bls::robustness
+}  // namespace bls::test

@@ -1,4 +1,4 @@
-#include "SweepSupport.h"
+#include "robustness/SweepSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "numeric/Faults.h"
 
-namespace bls::robustness {
+namespace bls::test {
 
 Snapshot TakeSnapshot(const Workspace& ws) {
   Snapshot s;
@@ -131,4 +131,4 @@ bool SanitizedBuild() {
 #endif
 }
 
-}  // namespace bls::robustness
+}  // namespace bls::test

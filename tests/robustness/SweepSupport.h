@@ -13,7 +13,7 @@
 
 #include "events/FormEvents.h"
 
-namespace bls::robustness {
+namespace bls::test {
 
 // Everything the user can see: every pixel and every control's text, check
 // state, selected item and position.
@@ -72,4 +72,4 @@ class Watchdog {
 // Sanitizer builds run the same code some ten times slower.
 bool SanitizedBuild();
 
-}  // namespace bls::robustness
+}  // namespace bls::test

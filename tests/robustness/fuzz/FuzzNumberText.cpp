@@ -5,6 +5,6 @@
 #include "robustness/FuzzTargets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  bls::fuzz::RunNumberText(data, size);
+  bls::test::RunNumberText(data, size);
   return 0;
 }

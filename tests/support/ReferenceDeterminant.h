@@ -11,7 +11,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls::reference {
+namespace bls::test::reference {
 
 using Matrix = std::vector<std::vector<TZespol>>;
 
@@ -80,4 +80,4 @@ inline bool SameBits(TFloat a, TFloat b) {
 }
 inline bool SameBits(TZespol a, TZespol b) { return SameBits(a.re, b.re) && SameBits(a.im, b.im); }
 
-}  // namespace bls::reference
+}  // namespace bls::test::reference

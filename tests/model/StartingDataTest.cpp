@@ -1,10 +1,10 @@
-#include "model/StartingData.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
-namespace bls {
+#include "model/StartingData.h"
+
+namespace bls::test {
 namespace {
 
 TEST(TakeStartingData, DefaultDisplays) {
@@ -51,7 +51,7 @@ TEST(TakeStartingData, CopiesTheTableAndInputsIntoTheModel) {
 
 TEST(TakeStartingData, ReadsOnlyRAndS1RowsAndDrawsTheFrames) {
   Workspace ws;
-  ws.form.setText(ControlId::Edit7, "99");   // S_2 of A1: not data
+  ws.form.setText(ControlId::Edit7, "99");     // S_2 of A1: not data
   ws.form.setText(ControlId::Edit15, "12,5");  // conversion stops at the comma
   ws.form.setText(ControlId::Edit176, "garbage");
   TakeStartingData(ws);
@@ -62,4 +62,4 @@ TEST(TakeStartingData, ReadsOnlyRAndS1RowsAndDrawsTheFrames) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "dispersion/MeasuredPoints.h"
+#include "model/Conventions.h"
 #include "numeric/Faults.h"
 #include "plotting/skala_position_0.h"
-#include "scan/scan_fixture.h"
+#include "support/Defaults.h"
+#include "support/ExactText.h"
+#include "support/Files.h"
+#include "support/Pixels.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountInRect;
 
 // The dispersion plot area, Bevel1.
 constexpr int kLeft = 42, kTop = 401, kRight = 297, kBottom = 666;
@@ -35,7 +38,7 @@ std::string Colours(const Canvas& canvas, int left, int top, int right, int bott
 class MeasuredPointsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TakeDefaults(ws);
+    TakeDefaults(ws);
     // Without the frames "Take starting data" draws; the bars take whatever
     // pen the canvas has: red tells them from markers.
     ws.canvas.clear(clSilver);
@@ -167,7 +170,7 @@ TEST_F(MeasuredPointsTest, ZeroLaserLineShowsNoPointAndEqualBoundsFault) {
   EXPECT_NO_THROW(drawMeasuredPoints(ws));
   EXPECT_EQ(blackInPlot(), 0);
 
-  testing::TakeDefaults(ws);
+  TakeDefaults(ws);
   ws.form.setText(ControlId::Edit170, "0.7");
   EXPECT_THROW(drawMeasuredPoints(ws), FloatingPointFault);
 }
@@ -233,14 +236,14 @@ TEST_F(MeasuredPointBoundsTest, PointOnOrAcrossABoundIsHidden) {
     qdMax = std::nextafter(qdMax, 100 * qdMax < x() ? 1e9L : 0.0L);
   }
   ASSERT_EQ(100 * qdMax, x());
-  ws.form.setText(ControlId::Edit170, testing::ExactText(qdMax));
+  ws.form.setText(ControlId::Edit170, ExactText(qdMax));
   ASSERT_EQ(100 * ws.form.number(ControlId::Edit170), x());
   EXPECT_FALSE(drawn());
-  ws.form.setText(ControlId::Edit170, testing::ExactText(std::nextafter(qdMax, 1e9L)));
+  ws.form.setText(ControlId::Edit170, ExactText(std::nextafter(qdMax, 1e9L)));
   EXPECT_TRUE(drawn());
-  ws.form.setText(ControlId::Edit167, testing::ExactText(qdMax));  // X = 100 * qd_min
+  ws.form.setText(ControlId::Edit167, ExactText(qdMax));  // X = 100 * qd_min
   EXPECT_FALSE(drawn());
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

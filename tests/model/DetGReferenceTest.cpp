@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/DetG.h"
+#include "model/ReferenceDetG.h"
 #include "model/StartingData.h"
-#include "model/reference_det_g.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using reference::DetGCase;
@@ -256,4 +256,4 @@ TEST_F(DetGReferenceTest, ScanAtTheDefaultsGivesTheReferenceBits) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

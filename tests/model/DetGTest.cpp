@@ -1,14 +1,13 @@
-#include "model/DetG.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "model/DetG.h"
 #include "model/StartingData.h"
-#include "model_fixture.h"
+#include "support/Defaults.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // q for an angle of incidence in degrees at the default 532 nm line, as the
@@ -20,7 +19,7 @@ TFloat WaveVector(double degrees, TFloat lambdaNm = 532) {
 
 class DetGTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::PrepareDefaults(ws); }
+  void SetUp() override { TakeDefaults(ws); }
   TZespol At(TFloat v, TFloat q) { return EvaluateDetG(ws, v, q); }
   Workspace ws;
 };
@@ -160,4 +159,4 @@ TEST_F(DetGTest, EveryColumnChoosesItsOwnBranch) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

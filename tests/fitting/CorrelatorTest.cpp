@@ -1,17 +1,17 @@
-#include "fitting/Correlator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "fitting_fixture.h"
+#include "fitting/Correlator.h"
 #include "model/DetG.h"
+#include "model/StartingData.h"
+#include "support/Defaults.h"
+#include "support/Faults.h"
+#include "support/ModelComparison.h"
+#include "support/Pixels.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::FaultText;
-using testing::TakeDefaults;
 
 TEST(GCorrelator, DoublingTheFineFactorHalvesIt) {
   Workspace ws;
@@ -137,4 +137,4 @@ TEST(GCorrelator, ReadsTheTableFromTheModelAndTheDensitiesFromTheirEdits) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

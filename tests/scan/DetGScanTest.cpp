@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "events/Sequences.h"
+#include "model/Conventions.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
-#include "events/Sequences.h"
 #include "scan/DetGScan.h"
-#include "scan_fixture.h"
+#include "support/Defaults.h"
+#include "support/ExactText.h"
+#include "support/Files.h"
+#include "support/Pixels.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CrLfLines;
-using testing::ReadBytes;
 
 // q of the default scan ("Angle_5", 60 degrees, 532 nm), formed independently
 // of the scan: 4 pi taken as 12.566368, multiplied first, divided last.
@@ -32,13 +34,13 @@ std::string Record(TFloat v, TZespol d) {
 
 class DetGScanTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::TakeDefaults(ws); }
+  void SetUp() override { TakeDefaults(ws); }
   void setRange(const char* vMin, const char* vMax, const char* vStep) {
     ws.form.setText(ControlId::Edit180, vMin);
     ws.form.setText(ControlId::Edit181, vMax);
     ws.form.setText(ControlId::Edit179, vStep);
   }
-  testing::ScratchDirectory directory;
+  ScratchDirectory directory;
   Workspace ws;
 };
 
@@ -51,7 +53,7 @@ TEST_F(DetGScanTest, DefaultScanSamples3000To5980AndWritesOneCrLfRecordEach) {
   // Reference values from a workspace of its own, at the velocities and the
   // wave vector the scan must use.
   Workspace reference;
-  testing::TakeDefaults(reference);
+  TakeDefaults(reference);
   const TFloat q = DefaultWaveVector();
   EXPECT_EQ(lines.front(), Record(3000, EvaluateDetG(reference, 3000, q)));
   EXPECT_EQ(lines[1].substr(0, 6), "3020  ");
@@ -160,7 +162,7 @@ TEST_F(DetGScanTest, EndlessOrHoursLongScansAreRefusedBeforeAnythingHappens) {
 }
 
 TEST_F(DetGScanTest, ZeroLaserLineFaultsClosesTheFileAndTheNextScanWorks) {
-  const int descriptors = testing::OpenDescriptors();
+  const int descriptors = OpenDescriptors();
   ws.form.setText(ControlId::Edit4, "0");
   try {
     scanDetG(ws);
@@ -168,7 +170,7 @@ TEST_F(DetGScanTest, ZeroLaserLineFaultsClosesTheFileAndTheNextScanWorks) {
   } catch (const FloatingPointFault& fault) {
     EXPECT_STREQ(fault.what(), kDivisionByZeroText);
   }
-  EXPECT_EQ(testing::OpenDescriptors(), descriptors);
+  EXPECT_EQ(OpenDescriptors(), descriptors);
   EXPECT_EQ(ReadBytes("test.txt"), "");
 
   ws.form.setText(ControlId::Edit4, "532");
@@ -180,14 +182,14 @@ TEST_F(DetGScanTest, MinLgWithoutLogarithmFaultsInsteadOfDrawing) {
   for (const char* text : {"0", "-1e55"}) {
     SCOPED_TRACE(text);
     ws.form.setText(ControlId::Edit184, text);
-    const int descriptors = testing::OpenDescriptors();
+    const int descriptors = OpenDescriptors();
     try {
       scanDetG(ws);
       ADD_FAILURE() << "no fault";
     } catch (const FloatingPointFault& fault) {
       EXPECT_STREQ(fault.what(), kInvalidOperationText);
     }
-    EXPECT_EQ(testing::OpenDescriptors(), descriptors);
+    EXPECT_EQ(OpenDescriptors(), descriptors);
   }
 }
 
@@ -199,7 +201,7 @@ TEST_F(DetGScanTest, UnwritableScanFileChangesNothingElse) {
   std::filesystem::remove("test.txt");
   std::filesystem::create_directory("test.txt");
   Workspace blocked;
-  testing::TakeDefaults(blocked);
+  TakeDefaults(blocked);
   EXPECT_NO_THROW(scanDetG(blocked));
   EXPECT_TRUE(std::filesystem::is_directory("test.txt"));
   EXPECT_EQ(blocked.form.text(ControlId::MaskEdit48), shown);
@@ -207,4 +209,4 @@ TEST_F(DetGScanTest, UnwritableScanFileChangesNothingElse) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -4,12 +4,14 @@
 
 #include "fitting/BulkLines.h"
 #include "numeric/Faults.h"
-#include "scan/scan_fixture.h"
+#include "support/Defaults.h"
+#include "support/ExactText.h"
+#include "support/Files.h"
+#include "support/Pixels.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountInRect;
 
 int Everywhere(const Canvas& canvas, Rgb color) {
   return CountInRect(canvas, 0, 0, Canvas::kWidth, Canvas::kHeight, color);
@@ -18,7 +20,7 @@ int Everywhere(const Canvas& canvas, Rgb color) {
 class BulkLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TakeDefaults(ws);
+    TakeDefaults(ws);
     // Without the plot frames that "Take starting data" draws.
     ws.canvas.clear(clSilver);
   }
@@ -106,4 +108,4 @@ TEST_F(BulkLinesTest, FaultsStopAtTheBadVelocityAndKeepEarlierLines) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

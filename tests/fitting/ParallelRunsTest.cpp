@@ -15,15 +15,15 @@
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"
 #include "fitting/DispersionCurves.h"
-#include "fitting_fixture.h"
-#include "recording_monitor.h"
+#include "model/HandyMode.h"
+#include "support/Defaults.h"
+#include "support/Faults.h"
+#include "support/ModelComparison.h"
+#include "support/Pixels.h"
+#include "support/RecordingMonitor.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::ExpectSameModel;
-using testing::RecordingMonitor;
-using testing::TakeDefaults;
 
 using Prepare = std::function<void(Workspace&)>;
 using Operation = void (*)(Workspace&);
@@ -138,7 +138,8 @@ std::int64_t ExpectThreadsChangeNothing(Operation operation, const RunCase& c,
   return offWalk;
 }
 
-Prepare Map(int x, int y, int resolution, const Prepare& more = [](Workspace&) {}) {
+Prepare Map(
+    int x, int y, int resolution, const Prepare& more = [](Workspace&) {}) {
   return [=](Workspace& ws) {
     ws.form.setItemIndex(ControlId::RadioGroup1, x);
     ws.form.setItemIndex(ControlId::RadioGroup2, y);
@@ -210,16 +211,19 @@ TEST(ParallelRuns, DispersionCurvesEqualTheSequentialRun) {
   const RunCase cases[] = {
       {"defaults", Curves({}), "", true},
       {"plot window of its own, bulk separation",
-       Curves({{ControlId::CheckBox22, ""}, {ControlId::Edit173, "3100"}, {ControlId::Edit177, "5500"},
+       Curves({{ControlId::CheckBox22, ""},
+               {ControlId::Edit173, "3100"},
+               {ControlId::Edit177, "5500"},
                {ControlId::Edit183, "2"}}),
        "", true},
       {"a minimum carried in from an earlier run",
-       Curves({{ControlId::Edit180, "4000"}, {ControlId::Edit181, "4200"}, {ControlId::Edit188, "7"}}, 4123), "",
-       true},
+       Curves({{ControlId::Edit180, "4000"}, {ControlId::Edit181, "4200"}, {ControlId::Edit188, "7"}}, 4123),
+       "", true},
       // From 4096 m/s on, v + 1.5e-16 rounds back to v: the first step there
       // divides 0 by 0, after about 200 steps of dots at 1 degree.
       {"zero_sens lost in the rounding mid-angle",
-       Curves({{ControlId::Edit180, "1"}, {ControlId::Edit182, "1.5e-16"}, {ControlId::Edit167, "0.01"}}, 3500),
+       Curves({{ControlId::Edit180, "1"}, {ControlId::Edit182, "1.5e-16"}, {ControlId::Edit167, "0.01"}},
+              3500),
        "Invalid floating point operation", true},
       {"zero_sens 0", Curves({{ControlId::Edit182, "0"}}, 3500), "Invalid floating point operation", false},
       {"zero_sens so large that v comes back", Curves({{ControlId::Edit182, "1e30"}}, 3500),
@@ -273,7 +277,8 @@ TEST(ParallelRuns, ACancelledMapRestoresTheModelAndShowsItsCorrelator) {
 
     EXPECT_EQ(DifferentPixels(cancelled.pixels, atCancel.pixels), 0) << "the cells painted so far, no more";
     ExpectSameModel(fresh->model, cancelled.model);
-    EXPECT_EQ(cancelled.texts[static_cast<int>(ControlId::MaskEdit41)], fresh->form.text(ControlId::MaskEdit41));
+    EXPECT_EQ(cancelled.texts[static_cast<int>(ControlId::MaskEdit41)],
+              fresh->form.text(ControlId::MaskEdit41));
   }
 }
 
@@ -303,4 +308,4 @@ TEST(ParallelRuns, ACancelledDispersionRunKeepsTheDotsDrawnSoFar) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -12,7 +12,7 @@
 
 #include "model/Progress.h"
 
-namespace bls::testing {
+namespace bls::test {
 
 class RecordingMonitor : public ProgressMonitor {
  public:
@@ -52,4 +52,4 @@ class RecordingMonitor : public ProgressMonitor {
   std::int64_t lastDone_ = 0;
 };
 
-}  // namespace bls::testing
+}  // namespace bls::test

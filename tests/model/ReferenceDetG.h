@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "numeric/reference_determinant.h"
+#include "support/ReferenceDeterminant.h"
 
-namespace bls::reference {
+namespace bls::test::reference {
 
 // Everything one evaluation reads.
 struct DetGCase {
@@ -108,4 +108,4 @@ inline Matrix BoundaryMatrix(const DetGCase& c) {
   return m;
 }
 
-}  // namespace bls::reference
+}  // namespace bls::test::reference

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "fitting/DispersionCurves.h"
-#include "fitting_fixture.h"
+#include "plotting/skala_position_0.h"
+#include "support/Defaults.h"
+#include "support/Faults.h"
+#include "support/ModelComparison.h"
+#include "support/Pixels.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::FaultText;
-using testing::MapToPixel;
-using testing::TakeDefaults;
 
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -49,7 +49,7 @@ PixelSet DotsAt(TFloat vLow, TFloat vHigh, const std::vector<TFloat>& velocities
   const PlotScale scale = MakePlotScale(42, 401, 253, 262, 70, vLow, 75, vHigh - vLow);
   PixelSet dots;
   for (const TFloat v : velocities) {
-    const testing::Pixel p = MapToPixel(scale, SecondAngleX(), v);
+    const Pixel p = MapToPixel(scale, SecondAngleX(), v);
     for (int dx = 0; dx < 2; ++dx)
       for (int dy = 0; dy < 2; ++dy) dots.insert({p.x + dx, p.y + dy});
   }
@@ -187,4 +187,4 @@ TEST(DispersionCurves, ZeroLaserLineFaults) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

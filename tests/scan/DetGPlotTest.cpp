@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "events/Sequences.h"
+#include "model/Conventions.h"
 #include "model/DetG.h"
 #include "plotting/skala_position_0.h"
-#include "events/Sequences.h"
 #include "scan/DetGScan.h"
-#include "scan_fixture.h"
+#include "support/Defaults.h"
+#include "support/ExactText.h"
+#include "support/Files.h"
+#include "support/Pixels.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountInRect;
 
 // The det_g plot area, Bevel3.
 constexpr int kLeft = 449, kTop = 401, kRight = 863, kBottom = 666;
@@ -31,12 +34,12 @@ void ExpectFullHeightColumn(const Canvas& canvas, int column, Rgb color) {
 class DetGPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TakeDefaults(ws);
+    TakeDefaults(ws);
     // Without the plot frames that "Take starting data" draws.
     ws.canvas.clear(clSilver);
   }
   int redInPlot() const { return CountInRect(ws.canvas, kLeft, kTop, kRight, kBottom + 2, clRed); }
-  testing::ScratchDirectory directory;
+  ScratchDirectory directory;
   Workspace ws;
 };
 
@@ -71,7 +74,7 @@ TEST_F(DetGPlotTest, AngleSelectionAndIncludeBoxes) {
   ws.form.setText(ControlId::Edit104, "60");
   ws.form.setText(ControlId::Edit105, "11.9");
   ws.form.setText(ControlId::Edit107, "14.8");
-  testing::TakeDefaults(ws);
+  TakeDefaults(ws);
   struct Case {
     const char* name;
     int item;
@@ -162,7 +165,7 @@ class DetGCurveTest : public DetGPlotTest {
     const TFloat q =
         std::sin(kSixtyDegrees) * static_cast<TFloat>(12.566368) / (532 * static_cast<TFloat>(1e-9));
     Workspace reference;
-    testing::TakeDefaults(reference);
+    TakeDefaults(reference);
     for (int v : {3000, 3020, 3040}) y.push_back(std::log(Modulus(EvaluateDetG(reference, v, q))));
   }
   // The segments from sample `from` to `from + 1` drawn on a blank canvas.
@@ -252,4 +255,4 @@ TEST(DetGAxisSliders, BoundTextsByModeAndSlider) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -12,15 +12,16 @@
 #include "fitting/ColorBands.h"
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"
-#include "fitting_fixture.h"
+#include "model/HandyMode.h"
+#include "model/StartingData.h"
+#include "plotting/skala_position_0.h"
+#include "support/Defaults.h"
+#include "support/Faults.h"
+#include "support/ModelComparison.h"
+#include "support/Pixels.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::ExpectSameModel;
-using testing::FaultText;
-using testing::MapToPixel;
-using testing::TakeDefaults;
 
 // The four constants of "Correlation x" / "Correlation y", item order.
 struct Swept {
@@ -162,7 +163,7 @@ TEST(CorrelationMap, ACellExactlyOnABandBoundaryIsLeftUnpainted) {
     below.canvas.clear(clWhite);
     drawCorrelationMap(below);
 
-    const testing::Pixel first = MapToPixel(MapScale(start.form, c.x, c.y), xMin, y1);
+    const Pixel first = MapToPixel(MapScale(start.form, c.x, c.y), xMin, y1);
     if (c.firstPixelRow >= 0) {
       EXPECT_EQ(first.y, c.firstPixelRow);
     }
@@ -320,4 +321,4 @@ TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

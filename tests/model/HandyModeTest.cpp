@@ -1,12 +1,11 @@
-#include "model/HandyMode.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "model/HandyMode.h"
 #include "model/StartingData.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 struct Recorder {
@@ -95,4 +94,4 @@ TEST(HandyMode, ModifiedToStartingRespectsLocks) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

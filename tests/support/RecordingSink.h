@@ -7,7 +7,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls::testing {
+namespace bls::test {
 
 struct ShownMessage {
   std::string text;
@@ -32,4 +32,4 @@ class RecordingSink final : public KomunikatAbstrakcyjny {
   KomunikatAbstrakcyjny* previous_;
 };
 
-}  // namespace bls::testing
+}  // namespace bls::test

@@ -1,27 +1,28 @@
-#include "dispersion/Redraw.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dispersion/BulkVelocities.h"
+#include "dispersion/Redraw.h"
 #include "events/Sequences.h"
 #include "numeric/Faults.h"
-#include "scan/scan_fixture.h"
+#include "support/Defaults.h"
+#include "support/ExactText.h"
+#include "support/Files.h"
+#include "support/Pixels.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::CountInRect;
 
 // The det_g plot area, Bevel3, and the rows of a full-height marker.
 constexpr int kLeft = 449, kTop = 401, kRight = 863, kBottom = 666;
 
 class RedrawTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::TakeDefaults(ws); }
+  void SetUp() override { TakeDefaults(ws); }
   int inPlot(Rgb color) const { return CountInRect(ws.canvas, kLeft, kTop, kRight, kBottom, color); }
-  testing::ScratchDirectory directory;
+  ScratchDirectory directory;
   Workspace ws;
 };
 
@@ -43,7 +44,7 @@ TEST_F(RedrawTest, DefaultBulkVelocitiesAreShownAndOnlyTheLayerTransverseIsMarke
   EXPECT_EQ(inPlot(clLime), 0);
   EXPECT_EQ(ws.canvas.penColor(), clBlue);
   // The scan ran: its file and its marks are there.
-  EXPECT_EQ(testing::CrLfLines(testing::ReadBytes("test.txt")).size(), 150u);
+  EXPECT_EQ(CrLfLines(ReadBytes("test.txt")).size(), 150u);
   EXPECT_GT(inPlot(clRed), 0);
 }
 
@@ -83,7 +84,7 @@ TEST_F(RedrawTest, ZeroDensityAndNegativeModulusFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(ControlName(c.edit));
     Workspace fresh;
-    testing::TakeDefaults(fresh);
+    TakeDefaults(fresh);
     fresh.form.setText(c.edit, c.text);
     try {
       redrawPlots(fresh);
@@ -130,4 +131,4 @@ TEST(VelocityRangeSliders, PositionWithFourSignificantDigits) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test
