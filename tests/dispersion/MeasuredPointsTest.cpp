@@ -12,9 +12,7 @@
 #include "plotting/skala_position_0.h"
 #include "support/Defaults.h"
 #include "support/ExactText.h"
-#include "support/Files.h"
 #include "support/Pixels.h"
-#include "support/ScratchDirectory.h"
 
 namespace bls::test {
 namespace {

@@ -7,7 +7,6 @@
 #include "events/Sequences.h"
 #include "numeric/Faults.h"
 #include "support/Defaults.h"
-#include "support/ExactText.h"
 #include "support/Files.h"
 #include "support/Pixels.h"
 #include "support/ScratchDirectory.h"

@@ -5,10 +5,7 @@
 #include "fitting/BulkLines.h"
 #include "numeric/Faults.h"
 #include "support/Defaults.h"
-#include "support/ExactText.h"
-#include "support/Files.h"
 #include "support/Pixels.h"
-#include "support/ScratchDirectory.h"
 
 namespace bls::test {
 namespace {

@@ -7,8 +7,6 @@
 #include "model/StartingData.h"
 #include "support/Defaults.h"
 #include "support/Faults.h"
-#include "support/ModelComparison.h"
-#include "support/Pixels.h"
 
 namespace bls::test {
 namespace {

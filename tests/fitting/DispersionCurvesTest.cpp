@@ -9,7 +9,6 @@
 #include "plotting/skala_position_0.h"
 #include "support/Defaults.h"
 #include "support/Faults.h"
-#include "support/ModelComparison.h"
 #include "support/Pixels.h"
 
 namespace bls::test {

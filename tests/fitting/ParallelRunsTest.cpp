@@ -17,9 +17,7 @@
 #include "fitting/DispersionCurves.h"
 #include "model/HandyMode.h"
 #include "support/Defaults.h"
-#include "support/Faults.h"
 #include "support/ModelComparison.h"
-#include "support/Pixels.h"
 #include "support/RecordingMonitor.h"
 
 namespace bls::test {

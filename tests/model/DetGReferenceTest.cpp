@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Conventions.h"
 #include "model/DetG.h"
 #include "model/ReferenceDetG.h"
-#include "model/StartingData.h"
 
 namespace bls::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "model/Conventions.h"
 #include "model/DetG.h"
-#include "model/StartingData.h"
 #include "support/Defaults.h"
 
 namespace bls::test {

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "form/Catalogue.h"
-#include "model/HandyMode.h"
 #include "model/StartingData.h"
 #include "numeric/Faults.h"
 #include "robustness/SweepSupport.h"

@@ -16,10 +16,7 @@
 
 #include "events/FormEvents.h"
 #include "robustness/SweepSupport.h"
-#include "support/Defaults.h"
-#include "support/Faults.h"
 #include "support/ModelComparison.h"
-#include "support/Pixels.h"
 #include "support/RecordingSink.h"
 #include "support/ScratchDirectory.h"
 

@@ -12,8 +12,6 @@
 #include "plotting/skala_position_0.h"
 #include "scan/DetGScan.h"
 #include "support/Defaults.h"
-#include "support/ExactText.h"
-#include "support/Files.h"
 #include "support/Pixels.h"
 #include "support/ScratchDirectory.h"
 

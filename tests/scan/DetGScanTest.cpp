@@ -11,9 +11,7 @@
 #include "numeric/Faults.h"
 #include "scan/DetGScan.h"
 #include "support/Defaults.h"
-#include "support/ExactText.h"
 #include "support/Files.h"
-#include "support/Pixels.h"
 #include "support/ScratchDirectory.h"
 
 namespace bls::test {
