@@ -6,7 +6,7 @@
 
 namespace bls {
 
-QColor ToQColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+QColor ToQColor(Rgb rgb) { return QColor::fromRgb(0xFF000000u | rgb); }
 
 QFont WindowFont(int pixelHeight, bool bold) {
   QFont font;

@@ -51,7 +51,7 @@ TEST(GCorrelator, IsTheRootOfTheSummedSquaresAtTheMeasuredPoints) {
   }
   for (int i = 9; i < kAngleCount; ++i) EXPECT_EQ(ws.model.detAbsR[i], 0);
   // Only the order of the additions differs from the correlator's.
-  const TFloat expected = std::sqrt(sum) / (10 * static_cast<TFloat>(1e61L));
+  const TFloat expected = std::sqrt(sum) / (10 * 1e61L);
   EXPECT_NEAR(static_cast<double>(ws.model.gCorrelator / expected), 1.0, 1e-15);
   EXPECT_EQ(ws.model.coarseScaleFactor, ParseNumber("1.0E+61"));
 }

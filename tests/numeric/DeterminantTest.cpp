@@ -33,8 +33,8 @@ TMacierzeZespol General6() {
   ResizeMatrix(m, 6, 6);
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 6; ++c) {
-      m[r][c] = {std::sin(TFloat(1.7L * r + 0.3L * c * c)) + (r == c ? 2 : 0),
-                 std::cos(TFloat(0.9L * r * c - c))};
+      m[r][c] = {std::sin(1.7L * r + 0.3L * c * c) + (r == c ? 2 : 0),
+                 std::cos(0.9L * r * c - c)};
     }
   }
   return m;
