@@ -35,14 +35,14 @@ bool Visible(const DispersionBounds& b, TFloat x, TFloat v, TFloat dv) {
 void DrawPoint(Canvas& canvas, const PlotScale& scale, TFloat x, TFloat v, TFloat dv) {
   std::int32_t px = 0;
   std::int32_t py = 0;
-  toPixel(scale, x, v, px, py);
+  ToPixel(scale, x, v, px, py);
   canvas.moveTo(px, py);
   canvas.fillRect(px, py, px + 5, py + 3);
   std::int32_t yLow = 0;
   std::int32_t yHigh = 0;
   std::int32_t column = 0;
-  toPixel(scale, x, v - dv, column, yLow);
-  toPixel(scale, x, v + dv, column, yHigh);
+  ToPixel(scale, x, v - dv, column, yLow);
+  ToPixel(scale, x, v + dv, column, yHigh);
   canvas.moveTo(px + 2, yLow);
   canvas.lineTo(px + 2, yHigh);
 }

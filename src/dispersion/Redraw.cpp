@@ -18,9 +18,9 @@ void MarkBulkVelocity(Workspace& ws, const PlotScale& scale, TFloat& field, Cont
   const TFloat shown = ws.form.number(display);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  toPixel(scale, shown, ws.model.detPlotYMin, px, py);
+  ToPixel(scale, shown, ws.model.detPlotYMin, px, py);
   ws.canvas.moveTo(px, py);
-  toPixel(scale, shown, ws.model.detPlotYMax, px, py);
+  ToPixel(scale, shown, ws.model.detPlotYMax, px, py);
   if (ws.form.number(ControlId::Edit180) < shown && shown < ws.form.number(ControlId::Edit181)) {
     ws.canvas.lineTo(px, py);
   }

@@ -89,13 +89,13 @@ void FormEvents::FormCreate() {
   });
   // The creation event runs before the window is visible: its first paint
   // erases every drawing of the sequence, whether it completed or not.
-  RefreshWindow(ws_.canvas);
+  refreshWindow(ws_.canvas);
 }
 
 bool FormEvents::FormKeyPress(int key) {
   if (key != kEnterKey && key != kEscapeKey) return false;
   guarded("FormKeyPress", [this] {
-    RefreshWindow(ws_.canvas);
+    refreshWindow(ws_.canvas);
     drawMeasuredPoints(ws_);
     scanDetG(ws_);
     redrawPlots(ws_);
@@ -108,7 +108,7 @@ bool FormEvents::FormKeyPress(int key) {
 
 void FormEvents::Button1Click() {
   guarded("Button1Click", [this] {
-    RefreshWindow(ws_.canvas);
+    refreshWindow(ws_.canvas);
     redrawPlots(ws_);
     labelDispersionAxes(ws_.form);
     labelDetGAxes(ws_.form);
@@ -151,7 +151,7 @@ void FormEvents::Button6Click() {
 
 void FormEvents::Button7Click() {
   guarded("Button7Click", [this] {
-    RefreshWindow(ws_.canvas);
+    refreshWindow(ws_.canvas);
     drawMeasuredPoints(ws_);
     scanDetG(ws_);
     evaluateGCorrelator(ws_);
@@ -184,7 +184,7 @@ void FormEvents::RadioGroup4Click() {
 
 void FormEvents::velocitySliderChange(ControlId slider) {
   setVelocityRangeFromSlider(ws_, slider);
-  RefreshWindow(ws_.canvas);
+  refreshWindow(ws_.canvas);
   scanDetG(ws_);
   redrawPlots(ws_);
   labelDispersionAxes(ws_.form);
@@ -203,7 +203,7 @@ void FormEvents::ScrollBar2Change() {
 
 void FormEvents::axisSliderChange(ControlId slider) {
   setDetGAxisRangeFromSlider(ws_, slider);
-  RefreshWindow(ws_.canvas);
+  refreshWindow(ws_.canvas);
   scanDetG(ws_);
   labelDetGAxes(ws_.form);
   redrawPlots(ws_);
@@ -221,7 +221,7 @@ void FormEvents::ScrollBar4Change() {
 
 void FormEvents::handySliderChange(ControlId slider) {
   SliderUpdate(ws_, slider);
-  RefreshWindow(ws_.canvas);
+  refreshWindow(ws_.canvas);
   scanDetG(ws_);
   drawMeasuredPoints(ws_);
   redrawPlots(ws_);

@@ -24,10 +24,10 @@ void DrawLine(Workspace& ws, const PlotScale& scale, TFloat v) {
   const TFloat xb = 100 * form.number(ControlId::Edit170);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  toPixel(scale, xa, v, px, py);
+  ToPixel(scale, xa, v, px, py);
   ws.canvas.moveTo(px, py);
   if (form.number(LowerVelocityEdit(form)) <= v && v <= form.number(UpperVelocityEdit(form))) {
-    toPixel(scale, xb, v, px, py);
+    ToPixel(scale, xb, v, px, py);
     ws.canvas.lineTo(px, py);
   }
 }

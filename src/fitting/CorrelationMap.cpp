@@ -129,7 +129,7 @@ void PaintCell(Canvas& canvas, const MapSweep& sweep, Cell cell, TFloat g) {
     canvas.setBrushColor(*colour);
     std::int32_t px = 0;
     std::int32_t py = 0;
-    toPixel(sweep.scale, cell.x, cell.y, px, py);
+    ToPixel(sweep.scale, cell.x, cell.y, px, py);
     canvas.fillRect(px, py, px + sweep.cellSize, py + sweep.cellSize);
   }
 }
@@ -407,15 +407,15 @@ void drawMapGrid(Workspace& ws) {
   std::int32_t px = 0;
   std::int32_t py = 0;
   DrawGridLines(xMin, xMax, gx, [&](TFloat k) {
-    toPixel(scale, k, yMin, px, py);
+    ToPixel(scale, k, yMin, px, py);
     canvas.moveTo(px, py);
-    toPixel(scale, k, yMax, px, py);
+    ToPixel(scale, k, yMax, px, py);
     canvas.lineTo(px, py);
   });
   DrawGridLines(yMin, yMax, gy, [&](TFloat k) {
-    toPixel(scale, xMin, k, px, py);
+    ToPixel(scale, xMin, k, px, py);
     canvas.moveTo(px, py);
-    toPixel(scale, xMax, k, px, py);
+    ToPixel(scale, xMax, k, px, py);
     canvas.lineTo(px, py);
   });
 }

@@ -187,7 +187,7 @@ void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const Progr
     const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(step.theta) * kHundred, m.lambdaNm);
     std::int32_t px = 0;
     std::int32_t py = 0;
-    toPixel(run.scale, x, m.lastMinimumVelocity, px, py);
+    ToPixel(run.scale, x, m.lastMinimumVelocity, px, py);
 
     const TFloat vMin = m.lastMinimumVelocity;
     // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.

@@ -17,7 +17,7 @@ class Canvas {
   static constexpr int kHeight = 768;
 
   // Filled with the window background and no bevels: what the window shows
-  // before anything is drawn is the job of RefreshWindow.
+  // before anything is drawn is the job of refreshWindow.
   Canvas();
 
   void setPenColor(Rgb color) { pen_ = color; }
@@ -62,6 +62,6 @@ class Canvas {
 // The window's refresh: the client area in clSilver with the lowered bevels of
 // the three plot areas (Bevel1, Bevel2, Bevel3). Pen, brush and position keep
 // their values.
-void RefreshWindow(Canvas& canvas);
+void refreshWindow(Canvas& canvas);
 
 }  // namespace bls

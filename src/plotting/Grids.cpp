@@ -31,7 +31,7 @@ void VerticalLine(Canvas& canvas, const PixelRect& area, int x) {
 
 // Four rows and four columns of the dispersion plot, then four rows and seven
 // columns of the det_g plot: 19 lines, always in this order.
-void drawGridLines(Canvas& canvas) {
+void DrawGridLines(Canvas& canvas) {
   const PixelRect& dispersion = DispersionArea();
   HorizontalLines(canvas, dispersion);
   for (int k = 1; k <= 4; ++k) VerticalLine(canvas, dispersion, dispersion.left + k * kDispersionColumnPitch);
@@ -43,14 +43,14 @@ void drawGridLines(Canvas& canvas) {
 void showGrids(Canvas& canvas) {
   drawPlotFrames(canvas);
   canvas.setPenColor(clBlack);
-  drawGridLines(canvas);
+  DrawGridLines(canvas);
 }
 
 // The background pen also wipes whatever curve or marker pixels lay on the
 // grid; they come back with the next refresh.
 void hideGrids(Canvas& canvas) {
   canvas.setPenColor(clSilver);
-  drawGridLines(canvas);
+  DrawGridLines(canvas);
   drawPlotFrames(canvas);
 }
 

@@ -19,7 +19,7 @@ void DrawLoweredBevel(Canvas& canvas, const PixelRect& area) {
 
 }  // namespace
 
-void RefreshWindow(Canvas& canvas) {
+void refreshWindow(Canvas& canvas) {
   canvas.clear(clSilver);
   DrawLoweredBevel(canvas, DispersionArea());
   DrawLoweredBevel(canvas, DetGArea());

@@ -50,7 +50,7 @@ PlotScale MakePlotScale(std::int32_t left, std::int32_t top, std::int32_t w, std
   return s;
 }
 
-std::int32_t toPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py) {
+std::int32_t ToPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py) {
   px = TruncateToInt32(x * scale.xPixelsPerWorld + scale.xPixelAtWorld0);
   py = TruncateToInt32(y * scale.yPixelsPerWorld + scale.yPixelAtWorld0);
   return py;

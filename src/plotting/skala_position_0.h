@@ -29,6 +29,6 @@ PlotScale MakePlotScale(std::int32_t left, std::int32_t top, std::int32_t w, std
 // toward zero. A mapped value that is not finite or does not fit a 32-bit
 // integer raises the invalid-operation fault, as the unit's conversion does.
 // Returns py.
-std::int32_t toPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py);
+std::int32_t ToPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py);
 
 }  // namespace bls

@@ -87,9 +87,9 @@ void DetGCurve::addSample(TFloat v, TZespol d) {
       if (mode_ != DetGAxisMode::LogAbs) canvas.setPenColor(clBlack);
       std::int32_t px = 0;
       std::int32_t py = 0;
-      toPixel(scale_, previousV_, previousY_, px, py);
+      ToPixel(scale_, previousV_, previousY_, px, py);
       canvas.moveTo(px, py);
-      toPixel(scale_, v, y, px, py);
+      ToPixel(scale_, v, y, px, py);
       canvas.lineTo(px, py);
     }
   }
@@ -106,9 +106,9 @@ void DetGCurve::drawZeroLine() {
   canvas.setPenColor(clRed);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  toPixel(scale_, ws_.model.detPlotVMin, 0, px, py);
+  ToPixel(scale_, ws_.model.detPlotVMin, 0, px, py);
   canvas.moveTo(px, py);
-  toPixel(scale_, ws_.model.detPlotVMax, 0, px, py);
+  ToPixel(scale_, ws_.model.detPlotVMax, 0, px, py);
   canvas.lineTo(px, py);
   canvas.setPenColor(clBlack);
 }

@@ -14,10 +14,10 @@ namespace {
 void DrawMark(Workspace& ws, const PlotScale& scale, TFloat v) {
   std::int32_t px = 0;
   std::int32_t py = 0;
-  toPixel(scale, v, ws.model.detPlotYMin, px, py);
+  ToPixel(scale, v, ws.model.detPlotYMin, px, py);
   ws.canvas.moveTo(px, py);
   if (ws.form.number(ControlId::Edit180) < v && v < ws.form.number(ControlId::Edit181)) {
-    toPixel(scale, v, ws.model.detPlotYMax, px, py);
+    ToPixel(scale, v, ws.model.detPlotYMax, px, py);
     ws.canvas.lineTo(px, py);
   }
 }

@@ -97,10 +97,10 @@ ExpectedPicture DrawExpected(const Model& m, TFloat qdMin, TFloat qdMax, TFloat 
       if (!(vMin < v - dv && v + dv < vMax && 100 * qdMin < x && x < 100 * qdMax)) continue;
       ++expected.points;
       std::int32_t px = 0, py = 0, column = 0, yLow = 0, yHigh = 0;
-      toPixel(scale, x, v, px, py);
+      ToPixel(scale, x, v, px, py);
       canvas.fillRect(px, py, px + 5, py + 3);
-      toPixel(scale, x, v - dv, column, yLow);
-      toPixel(scale, x, v + dv, column, yHigh);
+      ToPixel(scale, x, v - dv, column, yLow);
+      ToPixel(scale, x, v + dv, column, yHigh);
       canvas.moveTo(px + 2, yLow);
       canvas.lineTo(px + 2, yHigh);
     }

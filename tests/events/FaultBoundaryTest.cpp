@@ -16,7 +16,7 @@ TEST_F(EventsTest, AZeroWavelengthStopsOneEventAndTheNextOneWorks) {
   EXPECT_NE(canvas().pixel(DetGArea().left, DetGArea().top + 100), clBlack);
 
   form().setText(ControlId::Edit4, "532");
-  RefreshWindow(events.workspace().canvas);
+  refreshWindow(events.workspace().canvas);
   const auto detG = area(DetGArea());
   EXPECT_TRUE(events.FormKeyPress(13));
   EXPECT_EQ(faults.size(), 1u);

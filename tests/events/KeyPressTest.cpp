@@ -6,7 +6,7 @@ namespace {
 TEST_F(EventsTest, EnterAndEscapeRedrawBothPlotsAndAreConsumed) {
   for (const int key : {13, 27}) {
     events.workspace().canvas = Canvas();
-    RefreshWindow(events.workspace().canvas);
+    refreshWindow(events.workspace().canvas);
     const auto detGBefore = area(DetGArea());
     const auto dispersionBefore = area(DispersionArea());
     EXPECT_TRUE(events.FormKeyPress(key)) << key;

@@ -25,7 +25,7 @@ TEST_F(EventsTest, ACancelledMapStopsItsEventWithoutAReportAndShowsTheRestoredCo
     RecordingMonitor monitor(cancelAt);
     events.setProgressMonitor(&monitor);
     form().setItemIndex(ControlId::RadioGroup5, 2);  // "M": reports at 0, 1024, 2048, ...
-    RefreshWindow(events.workspace().canvas);
+    refreshWindow(events.workspace().canvas);
     takeRuns();
     events.Button6Click();
     events.setProgressMonitor(nullptr);

@@ -26,14 +26,14 @@ TEST_F(EventsTest, StartUpWritesTheConstantAndAxisTexts) {
 TEST_F(EventsTest, StartUpLeavesThePlotAreasEmpty) {
   // The frames FormCreate draws are lost at the window's first paint.
   Canvas bare;
-  RefreshWindow(bare);
+  refreshWindow(bare);
   EXPECT_EQ(canvas().pixels(), bare.pixels());
 }
 
 TEST_F(EventsTest, FormCreateAgainKeepsTheStartUpState) {
   events.FormCreate();
   Canvas bare;
-  RefreshWindow(bare);
+  refreshWindow(bare);
   EXPECT_EQ(canvas().pixels(), bare.pixels());
   EXPECT_EQ(form().text(ControlId::Edit189), "496");
   EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"FormCreate", 1}}));

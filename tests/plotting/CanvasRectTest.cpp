@@ -90,7 +90,7 @@ TEST(CanvasRevision, ChangesWithEveryCallThatCanPaintAndOnlyThen) {
       {"frameRect", [](Canvas& c) { c.frameRect(0, 0, 2, 2); }, true},
       {"clear", [](Canvas& c) { c.clear(clWhite); }, true},
       {"setPixel", [](Canvas& c) { c.setPixel(1, 1, clRed); }, true},
-      {"RefreshWindow", [](Canvas& c) { RefreshWindow(c); }, true},
+      {"refreshWindow", [](Canvas& c) { refreshWindow(c); }, true},
   };
   for (const Step& step : steps) {
     const auto before = canvas.revision();
@@ -105,7 +105,7 @@ TEST(RefreshWindow, ErasesEverythingAndDrawsTheThreeLoweredBevels) {
   canvas.setPenColor(clRed);
   canvas.setBrushColor(clBlue);
   canvas.moveTo(7, 9);
-  RefreshWindow(canvas);
+  refreshWindow(canvas);
 
   EXPECT_EQ(canvas.penColor(), clRed);
   EXPECT_EQ(canvas.brushColor(), clBlue);

@@ -44,7 +44,7 @@ TEST(PlotScale, MapsTheRectangleCornersAndTheWorkedPoint) {
   for (const Case& c : cases) {
     std::int32_t px = -1;
     std::int32_t py = -1;
-    const std::int32_t result = toPixel(s, c.x, c.y, px, py);
+    const std::int32_t result = ToPixel(s, c.x, c.y, px, py);
     EXPECT_EQ(px, c.px) << double(c.x);
     EXPECT_EQ(py, c.py) << double(c.y);
     EXPECT_EQ(result, py);
@@ -70,7 +70,7 @@ TEST(PlotScale, TruncatesTowardZero) {
   for (const Case& c : cases) {
     std::int32_t px = 0;
     std::int32_t py = 0;
-    toPixel(s, c.world, 100 - c.world, px, py);
+    ToPixel(s, c.world, 100 - c.world, px, py);
     EXPECT_EQ(px, c.pixel) << double(c.world);
     EXPECT_EQ(py, c.pixel) << double(c.world);
   }
@@ -107,8 +107,8 @@ TEST(PlotScale, RefusesMappedValuesThatAreNotA32BitPixel) {
   for (TFloat x : cases) {
     std::int32_t px = 0;
     std::int32_t py = 0;
-    EXPECT_EQ(FaultText([&] { toPixel(s, x, 50, px, py); }), kInvalidOperationText) << double(x);
-    EXPECT_EQ(FaultText([&] { toPixel(s, 50, 100 - x, px, py); }), kInvalidOperationText) << double(x);
+    EXPECT_EQ(FaultText([&] { ToPixel(s, x, 50, px, py); }), kInvalidOperationText) << double(x);
+    EXPECT_EQ(FaultText([&] { ToPixel(s, 50, 100 - x, px, py); }), kInvalidOperationText) << double(x);
   }
 }
 

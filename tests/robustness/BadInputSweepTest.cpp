@@ -509,7 +509,7 @@ class Sweep {
   // its first scan.
   static void Settle(FormEvents& e, const EditCase& c, const Snapshot& defaults) {
     Form& form = e.workspace().form;
-    RefreshWindow(e.workspace().canvas);
+    refreshWindow(e.workspace().canvas);
     form.setChecked(C::CheckBox26, false);
     e.CheckBox26Click();
     if ((c.events & (kAngle | kAngleBeforeTake)) != 0 &&

@@ -31,7 +31,7 @@ void Prepare(FormEvents& e, const LaterOperation& later) {
   if (later.kind == LaterOperation::Text) {
     e.workspace().form.setText(later.edit, kUnwritten);
   } else {
-    RefreshWindow(e.workspace().canvas);
+    refreshWindow(e.workspace().canvas);
   }
 }
 

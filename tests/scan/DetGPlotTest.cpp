@@ -173,9 +173,9 @@ class DetGCurveTest : public DetGPlotTest {
     const PlotScale scale = MakePlotScale(449, 401, 413, 265, 3000, yMin, 60, yMax - yMin);
     for (int k : from) {
       std::int32_t px = 0, py = 0;
-      toPixel(scale, 3000 + 20 * k, y[k], px, py);
+      ToPixel(scale, 3000 + 20 * k, y[k], px, py);
       canvas.moveTo(px, py);
-      toPixel(scale, 3000 + 20 * (k + 1), y[k + 1], px, py);
+      ToPixel(scale, 3000 + 20 * (k + 1), y[k + 1], px, py);
       canvas.lineTo(px, py);
     }
     return canvas.pixels();

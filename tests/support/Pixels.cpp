@@ -11,7 +11,7 @@ int CountInRect(const Canvas& canvas, int left, int top, int right, int bottom, 
 
 Pixel MapToPixel(const PlotScale& scale, TFloat x, TFloat y) {
   Pixel p;
-  toPixel(scale, x, y, p.x, p.y);
+  ToPixel(scale, x, y, p.x, p.y);
   return p;
 }
 
