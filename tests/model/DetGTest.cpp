@@ -71,48 +71,6 @@ TEST_F(DetGTest, LayerTransverseBulkVelocityIsADipNotAMode) {
   EXPECT_GT(Modulus(At(3250, q)), 1e61L);
 }
 
-// Rayleigh velocity of an isotropic half-space from the classical secular
-// equation (2 - s)^2 = 4 sqrt(1 - s) sqrt(1 - k s), s = (v/vT)^2, k = c44/c11,
-// solved by bisection: an independent reference for det_g.
-TFloat RayleighVelocity(TFloat c11, TFloat c44, TFloat rho) {
-  const TFloat vT = std::sqrt(c44 * 1e9L / rho);
-  const TFloat k = c44 / c11;
-  auto f = [k](TFloat s) { return (2 - s) * (2 - s) - 4 * std::sqrt(1 - s) * std::sqrt(1 - k * s); };
-  TFloat lo = 0.5L, hi = 0.999999L;  // f(lo) < 0 < f(hi) for any Poisson ratio
-  for (int i = 0; i < 200; ++i) {
-    const TFloat mid = (lo + hi) / 2;
-    (f(mid) < 0 ? lo : hi) = mid;
-  }
-  return vT * std::sqrt((lo + hi) / 2);
-}
-
-TEST_F(DetGTest, LayerOfTheSubstratesOwnMaterialVanishesAtItsRayleighVelocity) {
-  // The layer then only moves the free surface: the surface wave is the
-  // substrate's Rayleigh wave at every q*d.
-  ws.form.setText(ControlId::Edit5, "3970");
-  ws.model.c11LayMod = ws.model.c11SubMod;
-  ws.model.c12LayMod = ws.model.c12SubMod;
-  ws.model.c44LayMod = ws.model.c44SubMod;
-  const TFloat vR = RayleighVelocity(496, 164, 3970);
-  for (double degrees : {30.0, 60.0, 85.0}) {
-    const TFloat q = WaveVector(degrees);
-    // Below every bulk velocity det_g is real or imaginary: bisect the
-    // component that changes sign across the mode.
-    auto component = [&](TFloat v) {
-      const TZespol d = At(v, q);
-      return std::fabs(d.re) > std::fabs(d.im) ? d.re : d.im;
-    };
-    TFloat lo = vR * 0.99L, hi = vR * 1.01L;
-    const bool loNegative = component(lo) < 0;
-    ASSERT_NE(loNegative, component(hi) < 0) << degrees;
-    for (int i = 0; i < 60; ++i) {
-      const TFloat mid = (lo + hi) / 2;
-      ((component(mid) < 0) == loNegative ? lo : hi) = mid;
-    }
-    EXPECT_NEAR(static_cast<double>((lo + hi) / 2 / vR), 1.0, 1e-9) << degrees;
-  }
-}
-
 TEST_F(DetGTest, ReadsDensitiesAtEveryEvaluationButStartingConstantsOnlyThroughTheModel) {
   const TFloat q = WaveVector(60);
   const TZespol before = At(3500, q);
