@@ -1,9 +1,9 @@
 // The two operations of the event table that are sequences of other
 // operations, written out step by step: the det_g scan (its samples, the
 // measured points, the close of the scan file) and the common redraw (the
-// scan, the measured points again, the bulk velocities). The operations of
-// scan/, dispersion/ and fitting/ never call one another; what runs after
-// what is said here and in FormEvents.cpp only.
+// scan, the measured points again, the bulk velocities). No operation of
+// scan/, dispersion/ or fitting/ runs one of another of those folders: what
+// runs after what is said here and in FormEvents.cpp only.
 #pragma once
 
 #include "model/Workspace.h"

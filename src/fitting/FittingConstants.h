@@ -1,4 +1,4 @@
-// Constants shared by the dispersion curves, the correlator and the maps.
+// Constants shared by the dispersion curves and the maps.
 #pragma once
 
 #include "numeric/TypyPod.h"
