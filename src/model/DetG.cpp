@@ -8,9 +8,9 @@ namespace bls {
 
 namespace {
 
-// A plain copy through the integer unit: an evaluation makes a dozen of them,
-// and on the x87 an 80-bit load and store pair costs several arithmetic
-// operations.
+// A plain copy through the integer unit: an evaluation makes more than a
+// dozen of them, and on the x87 an 80-bit load and store pair costs several
+// arithmetic operations.
 inline void CopyValue(TFloat& to, const TFloat& from) { std::memcpy(&to, &from, sizeof to); }
 
 inline void CopyMaterial(Material& to, const TFloat& density, const TFloat& c11, const TFloat& c12,
@@ -53,8 +53,8 @@ void BuildBoundaryMatrix(Model& model, TMacierzeZespol& matrix, const DetGInputs
 }
 
 TZespol EvaluateDetG(Model& model, TMacierzeZespol& matrix, const DetGInputs& inputs, TFloat v, TFloat q) {
-  model.phaseVelocity = v;
-  model.waveNumber = q;
+  CopyValue(model.phaseVelocity, v);
+  CopyValue(model.waveNumber, q);
   StoreInputs(model, inputs);
   model.detG = DetG(ModifiedHalfSpace(model, inputs), q, v, matrix);
   return model.detG;

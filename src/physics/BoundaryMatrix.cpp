@@ -236,11 +236,9 @@ BLS_INLINE void SubstrateWave(TFloat x, Fill fill) {
   }
 }
 
-}  // namespace
-
-TFloat Modulus(TZespol z) { return std::sqrt(z.re * z.re + z.im * z.im); }
-
-void BuildBoundaryMatrix(const LayeredHalfSpace& system, TFloat q, TFloat v, TMacierzeZespol& matrix) {
+// The whole fill, inlined into both entry points: a det_g evaluation should
+// not pay for a call that passes two 80-bit arguments on.
+BLS_INLINE void Fill(const LayeredHalfSpace& system, TFloat q, TFloat v, TMacierzeZespol& matrix) {
   const Material& layer = system.layer;
   const Material& substrate = system.substrate;
   const Rows m(matrix);
@@ -273,8 +271,16 @@ void BuildBoundaryMatrix(const LayeredHalfSpace& system, TFloat q, TFloat v, TMa
       });
 }
 
+}  // namespace
+
+TFloat Modulus(TZespol z) { return std::sqrt(z.re * z.re + z.im * z.im); }
+
+void BuildBoundaryMatrix(const LayeredHalfSpace& system, TFloat q, TFloat v, TMacierzeZespol& matrix) {
+  Fill(system, q, v, matrix);
+}
+
 TZespol DetG(const LayeredHalfSpace& system, TFloat q, TFloat v, TMacierzeZespol& scratch) {
-  BuildBoundaryMatrix(system, q, v, scratch);
+  Fill(system, q, v, scratch);
   return Determinant(scratch, kDetGThreshold, nullptr);
 }
 
