@@ -1,0 +1,70 @@
+// The residual model of a fit: every measured peak against the model of a
+// backscattering measurement, r_i = (f_model - f_measured) / sigma_i, as a
+// function of the free parameters (the rest of the sample held at its
+// values). Peaks at one angle share one q*d and one root solve.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "fit/FitParameters.h"
+#include "fit/LeastSquares.h"
+#include "fit/SurfaceModeSolver.h"
+#include "physics/Measurement.h"
+
+namespace bls {
+
+// The model at one set of parameter values.
+struct PeakEvaluation {
+  SampleValues values;
+  std::vector<TFloat> velocity;     // m/s, per peak
+  std::vector<double> modelGHz;     // per peak
+  std::vector<double> normalized;   // (model - measured) / sigma, per peak
+  // The peak's mode does not exist at its q*d: it was given the substrate's
+  // transverse velocity instead.
+  std::vector<bool> missing;
+  DenseMatrix jacobian;             // d normalized / d p, when asked for
+};
+
+class PeakResiduals : public LeastSquaresProblem {
+ public:
+  // `threads`: the angles of one evaluation are solved on up to this many
+  // threads.
+  PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
+                std::vector<FitParameter> free, int threads = 1);
+
+  std::size_t ResidualCount() const override { return peaks_.size(); }
+  std::size_t ParameterCount() const override { return free_.size(); }
+  bool Residuals(std::span<const double> p, std::span<double> r) override;
+  void Jacobian(std::span<const double> p, DenseMatrix& jacobian) override;
+
+  // The sample with the free parameters set to p.
+  SampleValues ValuesAt(std::span<const double> p) const;
+  // The model at p, which must lie in the physical range.
+  PeakEvaluation Evaluate(std::span<const double> p, bool withJacobian) const;
+
+  const MeasuredPeaks& peaks() const { return peaks_; }
+  const std::vector<FitParameter>& free() const { return free_; }
+
+ private:
+  void AddJacobian(PeakEvaluation& e) const;
+
+  struct AngleGroup {
+    double angleDeg;
+    std::vector<std::size_t> peaks;
+    int modeCount;  // modes to solve for: the highest measured index + 1
+  };
+  const SurfaceModeSolver& solver_;
+  SampleValues values_;
+  MeasuredPeaks peaks_;
+  std::vector<FitParameter> free_;
+  int threads_;
+  std::vector<AngleGroup> groups_;
+  // The latest evaluation, reused when the solver asks for the Jacobian at
+  // the point it has just evaluated.
+  std::vector<double> cachedAt_;
+  bool cachedJacobian_ = false;
+  PeakEvaluation cached_;
+};
+
+}  // namespace bls
