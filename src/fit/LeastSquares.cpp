@@ -4,6 +4,7 @@
 #include <gsl/gsl_multifit_nlinear.h>
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,9 @@ struct Context {
   std::span<const double> scale;
   std::vector<double> p;
   DenseMatrix jacobian;
+  // An exception must not unwind through GSL's C frames: the callbacks keep
+  // its message and return an error status instead.
+  std::string failure;
 };
 
 void ToPhysical(const gsl_vector* x, Context& c) {
@@ -38,8 +42,15 @@ int EvaluateResiduals(const gsl_vector* x, void* data, gsl_vector* f) {
   Context& c = *static_cast<Context*>(data);
   ToPhysical(x, c);
   std::span<double> r(f->data, f->size);
-  // A residual vector with a stride cannot occur: GSL allocates its own.
-  if (f->stride != 1 || !c.problem->Residuals(c.p, r)) {
+  bool inside = false;
+  try {
+    // A residual vector with a stride cannot occur: GSL allocates its own.
+    inside = f->stride == 1 && c.problem->Residuals(c.p, r);
+  } catch (const std::exception& e) {
+    c.failure = e.what();
+    return GSL_EFAILED;
+  }
+  if (!inside) {
     gsl_vector_set_all(f, kRefusedResidual);
     return GSL_SUCCESS;
   }
@@ -55,7 +66,12 @@ int EvaluateResiduals(const gsl_vector* x, void* data, gsl_vector* f) {
 int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
   Context& c = *static_cast<Context*>(data);
   ToPhysical(x, c);
-  c.problem->Jacobian(c.p, c.jacobian);
+  try {
+    c.problem->Jacobian(c.p, c.jacobian);
+  } catch (const std::exception& e) {
+    c.failure = e.what();
+    return GSL_EFAILED;
+  }
   // dr/dx_j = dr/dp_j * scale_j.
   for (std::size_t i = 0; i < c.jacobian.rows; ++i) {
     for (std::size_t j = 0; j < c.jacobian.cols; ++j) gsl_matrix_set(J, i, j, c.jacobian(i, j) * c.scale[j]);
@@ -80,14 +96,22 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
   LeastSquaresResult result;
   result.parameters.assign(start.begin(), start.end());
 
-  std::vector<double> r(n);
-  if (n < p || p == 0 || !problem.Residuals(start, r)) {
-    result.stopReason = p == 0 ? "nothing to fit" : n < p ? "fewer residuals than parameters"
-                                                          : "the start lies outside the physical range";
+  if (n < p || p == 0) {
+    result.stopReason = p == 0 ? "nothing to fit" : "fewer residuals than parameters";
+    return result;
+  }
+  Context context{&problem, scale, std::vector<double>(p), DenseMatrix(n, p), {}};
+  try {
+    std::vector<double> r(n);
+    if (!problem.Residuals(start, r)) {
+      result.stopReason = "the start lies outside the physical range";
+      return result;
+    }
+  } catch (const std::exception& e) {
+    result.stopReason = e.what();
     return result;
   }
 
-  Context context{&problem, scale, std::vector<double>(p), DenseMatrix(n, p)};
   gsl_multifit_nlinear_fdf fdf{};
   fdf.f = EvaluateResiduals;
   fdf.df = EvaluateJacobian;
@@ -104,7 +128,7 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
   for (std::size_t j = 0; j < p; ++j) gsl_vector_set(x0.get(), j, start[j] / scale[j]);
 
   if (gsl_multifit_nlinear_init(x0.get(), &fdf, w.get()) != GSL_SUCCESS) {
-    result.stopReason = "the solver could not start";
+    result.stopReason = context.failure.empty() ? "the solver could not start" : context.failure;
     return result;
   }
 
@@ -127,7 +151,7 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
       break;
     }
     if (status != GSL_SUCCESS) {
-      result.stopReason = gsl_strerror(status);
+      result.stopReason = context.failure.empty() ? gsl_strerror(status) : context.failure;
       break;
     }
     if (gsl_multifit_nlinear_test(options.xTolerance, options.gTolerance, 0.0, &info, w.get()) == GSL_SUCCESS) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "fit/ModeDerivatives.h"
 #include "fit/ParallelFor.h"
@@ -33,52 +34,57 @@ PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacob
   e.values = ValuesAt(p);
   const std::size_t n = peaks_.size();
   e.velocity.assign(n, 0);
+  e.alpha.assign(n, 0);
   e.modelGHz.assign(n, 0);
   e.normalized.assign(n, 0);
   e.missing.assign(n, false);
   const LayeredHalfSpace structure = Structure(e.values);
   const TFloat vT = TransverseVelocity(structure.substrate);
 
-  // Each group writes only the entries of its own peaks.
-  ParallelFor(groups_.size(), threads_, [&](std::size_t gi) {
+  std::vector<TFloat> qd;
+  for (const AngleGroup& g : groups_) qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
+  const std::vector<std::vector<SurfaceMode>> modes = solver_.Modes(structure, qd);
+  for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
     const AngleGroup& g = groups_[gi];
-    const TFloat qd = BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm);
-    std::vector<TFloat> roots = solver_.ModeVelocities(structure, qd, g.modeCount);
-    for (TFloat& root : roots) root = PolishMode(solver_, e.values, g.angleDeg, root);
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, g.angleDeg, e.values.lambdaNm);
     for (std::size_t i : g.peaks) {
       const MeasuredPeak& peak = peaks_[i];
       const auto m = static_cast<std::size_t>(peak.mode);
-      e.missing[i] = m >= roots.size();
-      e.velocity[i] = e.missing[i] ? vT : roots[m];
+      e.missing[i] = m >= modes[gi].size();
+      e.velocity[i] = e.missing[i] ? vT : modes[gi][m].velocity;
+      e.alpha[i] = e.missing[i] ? 0 : modes[gi][m].alpha;
       const TFloat model = e.velocity[i] * perVelocity;
       e.modelGHz[i] = static_cast<double>(model);
       e.normalized[i] = static_cast<double>((model - peak.frequencyGHz) / peak.uncertaintyGHz);
     }
-  });
+  }
   if (withJacobian) AddJacobian(e);
   return e;
 }
 
 void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
   e.jacobian = DenseMatrix(peaks_.size(), free_.size());
-  ParallelFor(groups_.size(), threads_, [&](std::size_t gi) {
-    const AngleGroup& g = groups_[gi];
-    const TFloat perVelocity = BackscatteringFrequencyGHz(1, g.angleDeg, e.values.lambdaNm);
-    for (std::size_t i : g.peaks) {
-      const std::vector<TFloat> dv = e.missing[i]
-                                         ? MissingModeDerivatives(e.values, free_)
-                                         : ModeDerivatives(solver_, e.values, g.angleDeg, e.velocity[i], free_);
-      for (std::size_t j = 0; j < dv.size(); ++j) {
-        e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
-      }
+  // Each peak writes only its own row.
+  ParallelFor(peaks_.size(), threads_, [&](std::size_t i) {
+    const double angleDeg = peaks_[i].angleDeg;
+    const TFloat perVelocity = BackscatteringFrequencyGHz(1, angleDeg, e.values.lambdaNm);
+    const std::vector<TFloat> dv = e.missing[i] ? MissingModeDerivatives(e.values, free_)
+                                                : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
+    for (std::size_t j = 0; j < dv.size(); ++j) {
+      e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
     }
   });
 }
 
 bool PeakResiduals::Residuals(std::span<const double> p, std::span<double> r) {
   if (PhysicalRangeViolation(ValuesAt(p))) return false;
-  cached_ = Evaluate(p, false);
+  try {
+    cached_ = Evaluate(p, false);
+  } catch (const std::invalid_argument&) {
+    // A structure or a q*d the physics does not take: outside the domain.
+    cachedAt_.clear();
+    return false;
+  }
   cachedAt_.assign(p.begin(), p.end());
   cachedJacobian_ = false;
   std::copy(cached_.normalized.begin(), cached_.normalized.end(), r.begin());

@@ -1,7 +1,7 @@
 // The residual model of a fit: every measured peak against the model of a
 // backscattering measurement, r_i = (f_model - f_measured) / sigma_i, as a
 // function of the free parameters (the rest of the sample held at its
-// values). Peaks at one angle share one q*d and one root solve.
+// values). One evaluation solves the modes at every angle's q*d at once.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ namespace bls {
 struct PeakEvaluation {
   SampleValues values;
   std::vector<TFloat> velocity;     // m/s, per peak
+  std::vector<TFloat> alpha;        // the mode's substrate decay constant, per peak (0 when missing)
   std::vector<double> modelGHz;     // per peak
   std::vector<double> normalized;   // (model - measured) / sigma, per peak
   // The peak's mode does not exist at its q*d: it was given the substrate's
@@ -28,7 +29,7 @@ struct PeakEvaluation {
 
 class PeakResiduals : public LeastSquaresProblem {
  public:
-  // `threads`: the angles of one evaluation are solved on up to this many
+  // `threads`: the derivatives of the peaks are computed on up to this many
   // threads.
   PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
                 std::vector<FitParameter> free, int threads = 1);

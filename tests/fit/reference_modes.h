@@ -6,8 +6,9 @@
 // depth give the state at the interface; the layer's matrix exponential
 // carries it to the surface, where both stresses must vanish: a real 2 x 2
 // determinant, smooth in v below the substrate's transverse velocity and
-// with no false zero at the layer's bulk velocities. Roots by a grid scan and
-// bisection to the last bit.
+// with no false zero at the layer's bulk velocities. The layer's transfer
+// matrix exp(q d A) comes from the two eigenvalues of A^2 (Sylvester's
+// formula). Roots by a grid scan and bisection to the last bit.
 #pragma once
 
 #include <array>
@@ -51,33 +52,36 @@ inline Mat4 SystemMatrix(const IsotropicSolid& m, TFloat x, TFloat stiffness) {
                {0, -xs, -1, 0}}};
 }
 
-// exp(a) by scaling, a Taylor series and squaring.
-inline Mat4 Exponential(Mat4 a) {
-  TFloat norm = 0;
-  for (const Vec4& row : a) {
-    TFloat sum = 0;
-    for (TFloat e : row) sum += std::fabs(e);
-    norm = std::max(norm, sum);
-  }
-  int squarings = 0;
-  while (norm > 0.25L) {
-    norm /= 2;
-    ++squarings;
-  }
-  const TFloat shrink = std::ldexp(1.0L, -squarings);
-  for (Vec4& row : a)
-    for (TFloat& e : row) e *= shrink;
-  Mat4 sum{}, term{};
-  for (int i = 0; i < 4; ++i) sum[i][i] = term[i][i] = 1;
-  for (int n = 1; n <= 30; ++n) {
-    term = Multiply(term, a);
-    for (Vec4& row : term)
-      for (TFloat& e : row) e /= n;
-    for (int i = 0; i < 4; ++i)
-      for (int j = 0; j < 4; ++j) sum[i][j] += term[i][j];
-  }
-  for (int s = 0; s < squarings; ++s) sum = Multiply(sum, sum);
-  return sum;
+// exp(zeta A) for the system matrix of an isotropic solid. A's eigenvalues
+// are +-sqrt(l) and +-sqrt(t), with l = 1 - x/c11 and t = 1 - x/c44, so
+// B = A^2 has the two eigenvalues l and t and exp(zeta A) = cosh(zeta sqrt(B))
+// + A sinh(zeta sqrt(B)) / sqrt(B), each function of B by Sylvester's formula
+// f(B) = (f(l) (B - t) - f(t) (B - l)) / (l - t). cosh(zeta sqrt(y)) and
+// sinh(zeta sqrt(y)) / sqrt(y) are entire in y: cos and sin below zero.
+inline Mat4 Propagator(const Mat4& a, TFloat l, TFloat t, TFloat zeta) {
+  const auto even = [zeta](TFloat y) {
+    return y >= 0 ? std::cosh(zeta * std::sqrt(y)) : std::cos(zeta * std::sqrt(-y));
+  };
+  const auto odd = [zeta](TFloat y) {
+    if (y == 0) return zeta;
+    return y > 0 ? std::sinh(zeta * std::sqrt(y)) / std::sqrt(y) : std::sin(zeta * std::sqrt(-y)) / std::sqrt(-y);
+  };
+  const Mat4 b = Multiply(a, a);
+  const auto function = [&](TFloat fl, TFloat ft) {
+    Mat4 f{};
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        const TFloat identity = i == j ? 1 : 0;
+        f[i][j] = (fl * (b[i][j] - t * identity) - ft * (b[i][j] - l * identity)) / (l - t);
+      }
+    }
+    return f;
+  };
+  Mat4 p = function(even(l), even(t));
+  const Mat4 aOdd = Multiply(a, function(odd(l), odd(t)));
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) p[i][j] += aOdd[i][j];
+  return p;
 }
 
 // The stresses at the free surface of the two substrate waves carried
@@ -93,10 +97,7 @@ inline TFloat SurfaceDeterminant(const LayerOnSubstrate& s, TFloat qd, TFloat v)
   const TFloat lambdaT = std::sqrt(1 - xSub / m.c44());
   const Vec4 longitudinal = {1, -lambdaL, 2 * c44 * lambdaL, c12 - c11 * lambdaL * lambdaL};
   const Vec4 transverse = {-lambdaT, 1, -c44 * (1 + lambdaT * lambdaT), 2 * c44 * lambdaT};
-  Mat4 a = SystemMatrix(s.layer, xLay, unit);
-  for (Vec4& row : a)
-    for (TFloat& e : row) e *= qd;
-  const Mat4 p = Exponential(a);
+  const Mat4 p = Propagator(SystemMatrix(s.layer, xLay, unit), 1 - xLay / s.layer.c11, 1 - xLay / s.layer.c44(), qd);
   TFloat stress[2][2] = {};
   for (int r = 0; r < 2; ++r) {
     for (int k = 0; k < 4; ++k) {
