@@ -128,6 +128,13 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
       };
     }
     ends[k] = SolveLeastSquares(problem, FreeValues(starts[k], free), scale, lso);
+    // A minimum beyond the edge of the physical range: the refused steps
+    // leave the fit creeping along the edge until it stalls there. That is
+    // the constrained minimum, reported with a warning.
+    if (ends[k].stalled && PhysicalMargin(problem.ValuesAt(ends[k].parameters), request.values, free) < kEdgeMargin) {
+      ends[k].converged = true;
+      ends[k].stopReason = "stopped at the edge of the physical range";
+    }
   });
 
   std::size_t best = ends.size();

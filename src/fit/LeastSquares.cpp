@@ -147,6 +147,7 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
       // with a looser gradient tolerance; anywhere else the fit is stuck.
       result.converged =
           gsl_multifit_nlinear_test(options.xTolerance, 1e-8, 0.0, &info, w.get()) == GSL_SUCCESS;
+      result.stalled = !result.converged;
       result.stopReason = result.converged ? "no further progress at a minimum" : "no further progress";
       break;
     }
@@ -159,7 +160,10 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
       result.stopReason = info == 1 ? "step below tolerance" : "gradient below tolerance";
       break;
     }
-    if (iteration == options.maxIterations) result.stopReason = "iteration limit reached";
+    if (iteration == options.maxIterations) {
+      result.stalled = true;
+      result.stopReason = "iteration limit reached";
+    }
   }
 
   const gsl_vector* x = gsl_multifit_nlinear_position(w.get());

@@ -53,6 +53,10 @@ struct LeastSquaresOptions {
 struct LeastSquaresResult {
   bool converged = false;
   bool cancelled = false;
+  // Stopped without meeting the tests but without an error either: no step
+  // reduced chi2 any more, or the iteration limit came first. At the edge of
+  // the problem's domain that is where a constrained minimum ends.
+  bool stalled = false;
   // Why the solver stopped, in a few words ("step below tolerance", ...).
   std::string stopReason;
   int iterations = 0;
