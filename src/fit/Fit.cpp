@@ -107,6 +107,13 @@ std::optional<std::string> CheckFitRequest(const FitRequest& request) {
 FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, const FitOptions& options) {
   if (auto bad = CheckFitRequest(request)) throw std::invalid_argument(*bad);
   const std::vector<FitParameter>& free = request.free;
+  // The model once at the starting values: a structure or a q*d the mode
+  // solver does not take is bad input, not a fit that failed to converge.
+  try {
+    ChiSquareAt(solver, request.values, request.peaks);
+  } catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(std::string("the starting values: ") + e.what());
+  }
   const std::vector<double> scale = Scales(request.values, free);
   const std::vector<SampleValues> starts =
       options.multipleStarts ? StartingPoints(request.values, free) : std::vector<SampleValues>{request.values};

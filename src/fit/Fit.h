@@ -87,8 +87,11 @@ struct FitResult {
 // parameters.
 std::optional<std::string> CheckFitRequest(const FitRequest& request);
 
-// Fits; a request that CheckFitRequest refuses throws std::invalid_argument
-// with its sentence. A root the solver cannot find throws std::runtime_error.
+// Fits. A request that CheckFitRequest refuses, or whose starting values the
+// mode solver does not take (a q*d beyond its range, say), throws
+// std::invalid_argument with its sentence; a root the solver cannot find at
+// the starting values throws std::runtime_error. Later in the fit such
+// failures end that start, not converged, with the message as its reason.
 FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, const FitOptions& options = {});
 
 // chi2 of the peaks at `values` (sigmas absolute), over the peaks whose mode

@@ -128,6 +128,16 @@ TEST(FitBehaviour, BadRequestsAreRefusedWithTheirReason) {
     EXPECT_NE(why->find(c.message), std::string::npos) << c.what << ": " << *why;
     EXPECT_THROW(FitPeaks(BranchModeSolver(), q), std::invalid_argument) << c.what;
   }
+  // A q*d beyond what the mode solver covers (about 3000 at 20 um) is bad
+  // input too, found when the model is first evaluated.
+  FitRequest thick{DefaultValues(), DefaultPeaks(), {P::C11Layer}};
+  thick.values.thicknessNm = 20000;
+  try {
+    FitPeaks(BranchModeSolver(), thick);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("the starting values: "), std::string::npos) << e.what();
+  }
   // As many peaks as free parameters is a fit (with no degrees of freedom).
   FitRequest exact{DefaultValues(), DefaultPeaks(), {P::C11Layer, P::C12Layer}};
   exact.peaks.resize(2);
