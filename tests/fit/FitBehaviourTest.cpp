@@ -210,6 +210,13 @@ TEST(FitBehaviour, TheReportHasItsFieldsInOrder) {
   EXPECT_NEAR(p["normalized"].get<double>(),
               (p["model_ghz"].get<double>() - p["measured_ghz"].get<double>()) / p["uncertainty_ghz"].get<double>(), 1e-12);
   EXPECT_EQ(json["warnings"][0]["code"], "correlation");
+  // For an even dof the chi-square tail is exp(-x/2) sum_{k < dof/2} (x/2)^k / k!.
+  ASSERT_EQ(json["dof"], 16);
+  const double half = json["chi2"].get<double>() / 2;
+  double term = 1, tail = 0;
+  for (int k = 0; k < 8; ++k) tail += term, term *= half / (k + 1);
+  EXPECT_NEAR(json["p_value"].get<double>(), std::exp(-half) * tail, 1e-12);
+  EXPECT_NEAR(json["reduced_chi2"].get<double>(), json["chi2"].get<double>() / 16, 1e-15);
   const std::string text = FitReportText(r);
   EXPECT_NE(text.find("c12_layer"), std::string::npos);
   EXPECT_NE(text.find("[correlation]"), std::string::npos);
