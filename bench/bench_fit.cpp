@@ -11,9 +11,10 @@ bls::SampleValues DefaultValues() { return bls::SampleValues{532, 59, 3970, 1077
 
 // The window's default measured table, angle by angle, R then S1 (GHz).
 bls::MeasuredPeaks DefaultPeaks() {
-  const double rows[9][5] = {{40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-                             {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-                             {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
+  const double rows[9][5] = {
+      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
+      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
+      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
   bls::MeasuredPeaks peaks;
   for (const auto& r : rows) {
     peaks.push_back({r[0], 0, r[1], r[2]});
@@ -45,7 +46,13 @@ void BM_Fit(benchmark::State& state) {
     benchmark::DoNotOptimize(r.chi2);
   }
 }
-BENCHMARK(BM_Fit)->Args({2, 1})->Args({2, 2})->Args({4, 1})->Args({4, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fit)
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -49,7 +49,8 @@ std::vector<DerivedQuantity> DeriveElasticQuantities(const SampleValues& values,
     const char* unit;
     Gradient (*of)(double, double);
   };
-  const QuantityInfo quantities[] = {{"c44", "GPa", C44}, {"youngs", "GPa", Youngs}, {"poisson", "", Poisson}};
+  const QuantityInfo quantities[] = {
+      {"c44", "GPa", C44}, {"youngs", "GPa", Youngs}, {"poisson", "", Poisson}};
 
   std::vector<DerivedQuantity> out;
   for (const MaterialInfo& m : materials) {

@@ -94,7 +94,8 @@ std::optional<std::string> CheckFitRequest(const FitRequest& request) {
     if (!(p.angleDeg > 0 && p.angleDeg <= 90)) return where + ": the angle is not in (0, 90] degrees";
     if (p.mode < 0) return where + ": no such mode";
     if (!(p.frequencyGHz > 0 && std::isfinite(p.frequencyGHz))) return where + ": the frequency is not > 0";
-    if (!(p.uncertaintyGHz > 0 && std::isfinite(p.uncertaintyGHz))) return where + ": the uncertainty is not > 0";
+    if (!(p.uncertaintyGHz > 0 && std::isfinite(p.uncertaintyGHz)))
+      return where + ": the uncertainty is not > 0";
     if (!seen.insert({p.angleDeg, p.mode}).second) return where + ": the same angle and mode appear twice";
   }
   if (request.peaks.size() < request.free.size()) {
@@ -115,8 +116,8 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
     throw std::invalid_argument(std::string("the starting values: ") + e.what());
   }
   const std::vector<double> scale = Scales(request.values, free);
-  const std::vector<SampleValues> starts =
-      options.multipleStarts ? StartingPoints(request.values, free) : std::vector<SampleValues>{request.values};
+  const std::vector<SampleValues> starts = options.multipleStarts ? StartingPoints(request.values, free)
+                                                                  : std::vector<SampleValues>{request.values};
 
   // The starts run side by side, each on its own problem (the residual
   // model caches its latest evaluation); every start's result depends only
@@ -138,7 +139,8 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
     // A minimum beyond the edge of the physical range: the refused steps
     // leave the fit creeping along the edge until it stalls there. That is
     // the constrained minimum, reported with a warning.
-    if (ends[k].stalled && PhysicalMargin(problem.ValuesAt(ends[k].parameters), request.values, free) < kEdgeMargin) {
+    if (ends[k].stalled &&
+        PhysicalMargin(problem.ValuesAt(ends[k].parameters), request.values, free) < kEdgeMargin) {
       ends[k].converged = true;
       ends[k].stopReason = "stopped at the edge of the physical range";
     }
@@ -209,7 +211,8 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   for (FitWarning& w : CorrelationWarnings(free, cov)) r.warnings.push_back(std::move(w));
   for (FitWarning& w : DeterminationWarnings(free, cov, end.parameters)) r.warnings.push_back(std::move(w));
   if (!missing.empty()) r.warnings.push_back(NoModeWarning(missing));
-  if (PhysicalMargin(r.values, request.values, free) < kEdgeMargin) r.warnings.push_back(EdgeWarning(r.values, free));
+  if (PhysicalMargin(r.values, request.values, free) < kEdgeMargin)
+    r.warnings.push_back(EdgeWarning(r.values, free));
 
   int disagreeing = 0;
   double largest = 0;

@@ -71,7 +71,7 @@ struct FitResult {
   double chi2 = 0;
   int dof = 0;  // peaks used minus free parameters
   double reducedChi2 = 0;
-  double pValue = 0;  // P(chi2' >= chi2 | dof)
+  double pValue = 0;                    // P(chi2' >= chi2 | dof)
   std::vector<PeakResidual> residuals;  // in the order of the request's peaks
   std::vector<FitWarning> warnings;
   int starts = 0;
@@ -92,7 +92,8 @@ std::optional<std::string> CheckFitRequest(const FitRequest& request);
 // std::invalid_argument with its sentence; a root the solver cannot find at
 // the starting values throws std::runtime_error. Later in the fit such
 // failures end that start, not converged, with the message as its reason.
-FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, const FitOptions& options = {});
+FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request,
+                   const FitOptions& options = {});
 
 // chi2 of the peaks at `values` (sigmas absolute), over the peaks whose mode
 // exists there; for maps of chi2 over two parameters. `values` must lie in

@@ -46,24 +46,42 @@ std::optional<FitParameter> ParseParameterName(std::string_view name) {
 
 TFloat ParameterValue(const SampleValues& s, FitParameter p) {
   switch (p) {
-    case FitParameter::C11Layer: return s.c11Layer;
-    case FitParameter::C12Layer: return s.c12Layer;
-    case FitParameter::C11Substrate: return s.c11Substrate;
-    case FitParameter::C12Substrate: return s.c12Substrate;
-    case FitParameter::ThicknessNm: return s.thicknessNm;
-    case FitParameter::DensityLayer: return s.densityLayer;
+    case FitParameter::C11Layer:
+      return s.c11Layer;
+    case FitParameter::C12Layer:
+      return s.c12Layer;
+    case FitParameter::C11Substrate:
+      return s.c11Substrate;
+    case FitParameter::C12Substrate:
+      return s.c12Substrate;
+    case FitParameter::ThicknessNm:
+      return s.thicknessNm;
+    case FitParameter::DensityLayer:
+      return s.densityLayer;
   }
   return 0;
 }
 
 void SetParameterValue(SampleValues& s, FitParameter p, TFloat value) {
   switch (p) {
-    case FitParameter::C11Layer: s.c11Layer = value; break;
-    case FitParameter::C12Layer: s.c12Layer = value; break;
-    case FitParameter::C11Substrate: s.c11Substrate = value; break;
-    case FitParameter::C12Substrate: s.c12Substrate = value; break;
-    case FitParameter::ThicknessNm: s.thicknessNm = value; break;
-    case FitParameter::DensityLayer: s.densityLayer = value; break;
+    case FitParameter::C11Layer:
+      s.c11Layer = value;
+      break;
+    case FitParameter::C12Layer:
+      s.c12Layer = value;
+      break;
+    case FitParameter::C11Substrate:
+      s.c11Substrate = value;
+      break;
+    case FitParameter::C12Substrate:
+      s.c12Substrate = value;
+      break;
+    case FitParameter::ThicknessNm:
+      s.thicknessNm = value;
+      break;
+    case FitParameter::DensityLayer:
+      s.densityLayer = value;
+      break;
   }
 }
 
@@ -81,7 +99,8 @@ std::optional<std::string> PhysicalRangeViolation(const SampleValues& s) {
                   {"the substrate density (kg/m3)", s.densitySubstrate},
                   {"the layer density (kg/m3)", s.densityLayer}};
   for (const auto& p : positive) {
-    if (!(std::isfinite(p.value) && p.value > 0)) return std::string(p.what) + " is " + Text(p.value) + ", not > 0";
+    if (!(std::isfinite(p.value) && p.value > 0))
+      return std::string(p.what) + " is " + Text(p.value) + ", not > 0";
   }
   const struct {
     const char* material;
@@ -95,7 +114,8 @@ std::optional<std::string> PhysicalRangeViolation(const SampleValues& s) {
     const TFloat c44 = (m.c11 - m.c12) * 0.5L;
     if (!(c44 > 0)) return "the " + name + "'s c44 = (c11 - c12)/2 is " + Text(c44) + " GPa, not > 0";
     const TFloat bulk = (m.c11 + 2 * m.c12) / 3;
-    if (!(bulk > 0)) return "the " + name + "'s bulk modulus (c11 + 2 c12)/3 is " + Text(bulk) + " GPa, not > 0";
+    if (!(bulk > 0))
+      return "the " + name + "'s bulk modulus (c11 + 2 c12)/3 is " + Text(bulk) + " GPa, not > 0";
   }
   return std::nullopt;
 }
@@ -103,8 +123,10 @@ std::optional<std::string> PhysicalRangeViolation(const SampleValues& s) {
 TFloat PhysicalMargin(const SampleValues& s, const SampleValues& reference,
                       const std::vector<FitParameter>& free) {
   TFloat margin = 1;
-  if (IsFree(free, FitParameter::ThicknessNm)) margin = std::min(margin, s.thicknessNm / reference.thicknessNm);
-  if (IsFree(free, FitParameter::DensityLayer)) margin = std::min(margin, s.densityLayer / reference.densityLayer);
+  if (IsFree(free, FitParameter::ThicknessNm))
+    margin = std::min(margin, s.thicknessNm / reference.thicknessNm);
+  if (IsFree(free, FitParameter::DensityLayer))
+    margin = std::min(margin, s.densityLayer / reference.densityLayer);
   const auto material = [&](FitParameter c11p, FitParameter c12p, TFloat c11, TFloat c12) {
     if (!IsFree(free, c11p) && !IsFree(free, c12p)) return;
     // Inside the range c11 = bulk + 4/3 c44 > 0, so both ratios lie in (0, 1].

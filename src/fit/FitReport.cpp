@@ -32,9 +32,10 @@ nlohmann::ordered_json FitReportJson(const FitResult& r) {
   for (FitParameter p : r.free) out["free"].push_back(std::string(ParameterName(p)));
   out["parameters"] = Json::object();
   for (const ParameterEstimate& e : r.parameters) {
-    out["parameters"][std::string(ParameterName(e.parameter))] = {{"value", Number(e.value, ok)},
-                                                                  {"uncertainty", Number(e.uncertainty, ok)},
-                                                                  {"uncertainty_scaled", Number(e.uncertaintyScaled, ok)}};
+    out["parameters"][std::string(ParameterName(e.parameter))] = {
+        {"value", Number(e.value, ok)},
+        {"uncertainty", Number(e.uncertainty, ok)},
+        {"uncertainty_scaled", Number(e.uncertaintyScaled, ok)}};
   }
   out["derived"] = Json::object();
   for (const DerivedQuantity& d : r.derived) {
@@ -73,20 +74,20 @@ std::string FitReportText(const FitResult& r) {
     s << (r.cancelled ? "cancelled" : "did not converge") << " (" << r.stopReason << ")\n";
     s << "No values: the fit has no result.\n";
   } else {
-    s << "converged (" << r.stopReason << ", " << r.iterations << " iterations; " << r.startsConverged << " of "
-      << r.starts << " starts converged)\n\n";
+    s << "converged (" << r.stopReason << ", " << r.iterations << " iterations; " << r.startsConverged
+      << " of " << r.starts << " starts converged)\n\n";
     s << Pad("parameter", 16) << Pad("value", 14) << Pad("uncertainty", 14) << Pad("scaled", 14) << "unit\n";
     for (const ParameterEstimate& e : r.parameters) {
       s << Pad(std::string(ParameterName(e.parameter)), 16) << Pad(Text(e.value, 8), 14)
-        << Pad(Text(e.uncertainty, 3), 14) << Pad(Text(e.uncertaintyScaled, 3), 14) << ParameterUnit(e.parameter)
-        << "\n";
+        << Pad(Text(e.uncertainty, 3), 14) << Pad(Text(e.uncertaintyScaled, 3), 14)
+        << ParameterUnit(e.parameter) << "\n";
     }
     s << "\n" << Pad("derived", 18) << Pad("value", 14) << Pad("uncertainty", 14) << "unit\n";
     for (const DerivedQuantity& d : r.derived) {
       s << Pad(d.name, 18) << Pad(Text(d.value, 6), 14) << Pad(Text(d.uncertainty, 3), 14) << d.unit << "\n";
     }
-    s << "\nchi2 = " << Text(r.chi2) << ", degrees of freedom = " << r.dof << ", reduced chi2 = "
-      << Text(r.reducedChi2) << ", p-value = " << Text(r.pValue, 4) << "\n";
+    s << "\nchi2 = " << Text(r.chi2) << ", degrees of freedom = " << r.dof
+      << ", reduced chi2 = " << Text(r.reducedChi2) << ", p-value = " << Text(r.pValue, 4) << "\n";
     s << "uncertainty: the sigmas taken as absolute; scaled: times sqrt(chi2 / dof)\n";
     s << "\ncorrelation\n" << Pad("", 16);
     for (FitParameter p : r.free) s << Pad(std::string(ParameterName(p)), 16);
@@ -102,9 +103,9 @@ std::string FitReportText(const FitResult& r) {
     << Pad("uncertainty_ghz", 17) << "normalized\n";
   for (const PeakResidual& p : r.residuals) {
     const bool shown = r.converged && p.modelGHz.has_value();
-    s << Pad(Text(p.peak.angleDeg, 10), 11) << Pad(ModeName(p.peak.mode), 6) << Pad(Text(p.peak.frequencyGHz, 10), 14)
-      << Pad(shown ? Text(*p.modelGHz, 8) : "-", 14) << Pad(Text(p.peak.uncertaintyGHz, 10), 17)
-      << (shown ? Text(*p.normalized, 4) : "-") << "\n";
+    s << Pad(Text(p.peak.angleDeg, 10), 11) << Pad(ModeName(p.peak.mode), 6)
+      << Pad(Text(p.peak.frequencyGHz, 10), 14) << Pad(shown ? Text(*p.modelGHz, 8) : "-", 14)
+      << Pad(Text(p.peak.uncertaintyGHz, 10), 17) << (shown ? Text(*p.normalized, 4) : "-") << "\n";
   }
   if (!r.warnings.empty()) {
     s << "\nwarnings\n";

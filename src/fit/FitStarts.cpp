@@ -17,10 +17,14 @@ std::vector<SampleValues> StartingPoints(const SampleValues& current, const std:
   std::vector<SampleValues> starts = {current};
   const auto sign = [](int pattern, std::size_t j) -> int {
     switch (pattern) {
-      case 0: return 1;
-      case 1: return -1;
-      case 2: return j % 2 == 0 ? 1 : -1;
-      default: return j % 2 == 0 ? -1 : 1;
+      case 0:
+        return 1;
+      case 1:
+        return -1;
+      case 2:
+        return j % 2 == 0 ? 1 : -1;
+      default:
+        return j % 2 == 0 ? -1 : 1;
     }
   };
   for (int pattern = 0; pattern < 4; ++pattern) {

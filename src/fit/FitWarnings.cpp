@@ -13,7 +13,8 @@ std::string Text(double v, int digits = 4) { return FormatSignificant(v, digits)
 
 }  // namespace
 
-std::vector<FitWarning> CorrelationWarnings(const std::vector<FitParameter>& free, const CovarianceAnalysis& a) {
+std::vector<FitWarning> CorrelationWarnings(const std::vector<FitParameter>& free,
+                                            const CovarianceAnalysis& a) {
   std::vector<FitWarning> out;
   if (a.singular) return out;
   for (std::size_t i = 0; i < free.size(); ++i) {
@@ -28,20 +29,22 @@ std::vector<FitWarning> CorrelationWarnings(const std::vector<FitParameter>& fre
   return out;
 }
 
-std::vector<FitWarning> DeterminationWarnings(const std::vector<FitParameter>& free, const CovarianceAnalysis& a,
+std::vector<FitWarning> DeterminationWarnings(const std::vector<FitParameter>& free,
+                                              const CovarianceAnalysis& a,
                                               const std::vector<double>& values) {
   std::vector<FitWarning> out;
   std::string names;
   for (std::size_t j : a.weakestCombination) names += (names.empty() ? "" : ", ") + Name(free[j]);
   if (a.singular) {
-    out.push_back({"undetermined", "the data do not determine " + names +
-                                       ": chi2 does not change along a combination of them (singular covariance)"});
+    out.push_back(
+        {"undetermined", "the data do not determine " + names +
+                             ": chi2 does not change along a combination of them (singular covariance)"});
     return out;
   }
   if (a.conditionNumber > kConditionLimit) {
     out.push_back({"undetermined", "the data determine only a combination of " + names +
-                                       " (near-singular covariance, condition number " + Text(a.conditionNumber) +
-                                       ")"});
+                                       " (near-singular covariance, condition number " +
+                                       Text(a.conditionNumber) + ")"});
   }
   for (std::size_t j = 0; j < free.size(); ++j) {
     if (a.uncertainty[j] > kRelativeUncertaintyLimit * std::fabs(values[j])) {
@@ -68,9 +71,11 @@ FitWarning EdgeWarning(const SampleValues& values, const std::vector<FitParamete
     list += (list.empty() ? "" : ", ") + Name(p) + " = " +
             Text(static_cast<double>(ParameterValue(values, p)), 6);
   }
-  return {"unphysical",
-          "the fit ended at the edge of the physical range (a density, the thickness, a c44 or a bulk modulus "
-          "near 0): " + list};
+  return {
+      "unphysical",
+      "the fit ended at the edge of the physical range (a density, the thickness, a c44 or a bulk modulus "
+      "near 0): " +
+          list};
 }
 
 FitWarning StartsDisagreeWarning(int others, double largestRelativeDifference) {

@@ -31,12 +31,13 @@ inline constexpr double kRelativeUncertaintyLimit = 1;
 inline constexpr double kEdgeMargin = 1e-3;
 
 // "correlation": one warning per pair beyond the limit.
-std::vector<FitWarning> CorrelationWarnings(const std::vector<FitParameter>& free, const CovarianceAnalysis& a);
+std::vector<FitWarning> CorrelationWarnings(const std::vector<FitParameter>& free,
+                                            const CovarianceAnalysis& a);
 
 // "undetermined": a singular or near-singular covariance, or a parameter
 // whose uncertainty exceeds its value.
-std::vector<FitWarning> DeterminationWarnings(const std::vector<FitParameter>& free, const CovarianceAnalysis& a,
-                                              const std::vector<double>& values);
+std::vector<FitWarning> DeterminationWarnings(const std::vector<FitParameter>& free,
+                                              const CovarianceAnalysis& a, const std::vector<double>& values);
 
 // "no-mode": the peaks whose mode does not exist at the solution.
 FitWarning NoModeWarning(const MeasuredPeaks& missing);

@@ -121,7 +121,8 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
   fdf.params = &context;
 
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-  parameters.trs = options.geodesicAcceleration ? gsl_multifit_nlinear_trs_lmaccel : gsl_multifit_nlinear_trs_lm;
+  parameters.trs =
+      options.geodesicAcceleration ? gsl_multifit_nlinear_trs_lmaccel : gsl_multifit_nlinear_trs_lm;
   std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceDeleter> w(
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   std::unique_ptr<gsl_vector, VectorDeleter> x0(gsl_vector_alloc(p));
@@ -155,7 +156,8 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
       result.stopReason = context.failure.empty() ? gsl_strerror(status) : context.failure;
       break;
     }
-    if (gsl_multifit_nlinear_test(options.xTolerance, options.gTolerance, 0.0, &info, w.get()) == GSL_SUCCESS) {
+    if (gsl_multifit_nlinear_test(options.xTolerance, options.gTolerance, 0.0, &info, w.get()) ==
+        GSL_SUCCESS) {
       result.converged = true;
       result.stopReason = info == 1 ? "step below tolerance" : "gradient below tolerance";
       break;

@@ -13,7 +13,8 @@ constexpr TFloat kRelativeStep = 1e-6L;
 constexpr TFloat kAlphaStep = 1e-6L;
 
 TFloat SecularAt(const SurfaceModeSolver& solver, const SampleValues& values, TFloat angleDeg, TFloat alpha) {
-  return solver.Secular(Structure(values), BackscatteringQd(angleDeg, values.lambdaNm, values.thicknessNm), alpha);
+  return solver.Secular(Structure(values), BackscatteringQd(angleDeg, values.lambdaNm, values.thicknessNm),
+                        alpha);
 }
 
 // dvT_S / dp: vT_S = sqrt((c11 - c12) / 2 * 1e9 / rho) moves with the
@@ -43,7 +44,8 @@ std::vector<TFloat> ModeDerivatives(const SurfaceModeSolver& solver, const Sampl
   const TFloat c = std::sqrt((1 - alpha) * (1 + alpha));
   const TFloat h = kAlphaStep;
   const TFloat slope =
-      (SecularAt(solver, values, angleDeg, alpha + h) - SecularAt(solver, values, angleDeg, alpha - h)) / (2 * h);
+      (SecularAt(solver, values, angleDeg, alpha + h) - SecularAt(solver, values, angleDeg, alpha - h)) /
+      (2 * h);
   for (FitParameter p : free) {
     const TFloat hp = DifferenceStep(values, p);
     SampleValues up = values, down = values;
@@ -57,7 +59,8 @@ std::vector<TFloat> ModeDerivatives(const SurfaceModeSolver& solver, const Sampl
   return out;
 }
 
-std::vector<TFloat> MissingModeDerivatives(const SampleValues& values, const std::vector<FitParameter>& free) {
+std::vector<TFloat> MissingModeDerivatives(const SampleValues& values,
+                                           const std::vector<FitParameter>& free) {
   std::vector<TFloat> out;
   for (FitParameter p : free) out.push_back(TransverseVelocityDerivative(values, p));
   return out;

@@ -42,7 +42,8 @@ PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacob
   const TFloat vT = TransverseVelocity(structure.substrate);
 
   std::vector<TFloat> qd;
-  for (const AngleGroup& g : groups_) qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
+  for (const AngleGroup& g : groups_)
+    qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
   const std::vector<std::vector<SurfaceMode>> modes = solver_.Modes(structure, qd);
   for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
     const AngleGroup& g = groups_[gi];
@@ -68,8 +69,9 @@ void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
   ParallelFor(peaks_.size(), threads_, [&](std::size_t i) {
     const double angleDeg = peaks_[i].angleDeg;
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, angleDeg, e.values.lambdaNm);
-    const std::vector<TFloat> dv = e.missing[i] ? MissingModeDerivatives(e.values, free_)
-                                                : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
+    const std::vector<TFloat> dv = e.missing[i]
+                                       ? MissingModeDerivatives(e.values, free_)
+                                       : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
     for (std::size_t j = 0; j < dv.size(); ++j) {
       e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
     }

@@ -17,14 +17,14 @@ namespace bls {
 // The model at one set of parameter values.
 struct PeakEvaluation {
   SampleValues values;
-  std::vector<TFloat> velocity;     // m/s, per peak
-  std::vector<TFloat> alpha;        // the mode's substrate decay constant, per peak (0 when missing)
-  std::vector<double> modelGHz;     // per peak
-  std::vector<double> normalized;   // (model - measured) / sigma, per peak
+  std::vector<TFloat> velocity;    // m/s, per peak
+  std::vector<TFloat> alpha;       // the mode's substrate decay constant, per peak (0 when missing)
+  std::vector<double> modelGHz;    // per peak
+  std::vector<double> normalized;  // (model - measured) / sigma, per peak
   // The peak's mode does not exist at its q*d: it was given the substrate's
   // transverse velocity instead.
   std::vector<bool> missing;
-  DenseMatrix jacobian;             // d normalized / d p, when asked for
+  DenseMatrix jacobian;  // d normalized / d p, when asked for
 };
 
 class PeakResiduals : public LeastSquaresProblem {

@@ -72,7 +72,8 @@ TEST(FitAccuracy, NoiseFreeDataComeBackFromAFarStartWithTheInverseHessianAsCovar
       hessian[i][i] = (chi2(i, 1, i, 0) - 2 * centre + chi2(i, -1, i, 0)) / (h[i] * h[i]) / 2;
       for (std::size_t j = 0; j < i; ++j) {
         hessian[i][j] = hessian[j][i] =
-            (chi2(i, 1, j, 1) - chi2(i, 1, j, -1) - chi2(i, -1, j, 1) + chi2(i, -1, j, -1)) / (4 * h[i] * h[j]) / 2;
+            (chi2(i, 1, j, 1) - chi2(i, 1, j, -1) - chi2(i, -1, j, 1) + chi2(i, -1, j, -1)) /
+            (4 * h[i] * h[j]) / 2;
       }
     }
     const std::vector<std::vector<double>> covariance = testing::Inverse(hessian);
@@ -83,7 +84,8 @@ TEST(FitAccuracy, NoiseFreeDataComeBackFromAFarStartWithTheInverseHessianAsCovar
         // A correlation warning for this pair exactly when the reference's
         // correlation is beyond 0.95 in size.
         if (j <= i) continue;
-        const std::string pair = std::string(ParameterName(c.free[i])) + " and " + std::string(ParameterName(c.free[j]));
+        const std::string pair =
+            std::string(ParameterName(c.free[i])) + " and " + std::string(ParameterName(c.free[j]));
         bool warned = false;
         for (const FitWarning& w : r.warnings) warned |= w.code == "correlation" && w.text.find(pair) == 0;
         EXPECT_EQ(warned, std::fabs(covariance[i][j] / scale) > 0.95) << pair;
@@ -104,14 +106,16 @@ TEST(FitAccuracy, TheMinimumIsTheMinimumOfABruteForceGridOfTheReferenceChi2) {
   for (int i = -3; i <= 3; ++i) {
     for (int j = -3; j <= 3; ++j) {
       if (i == 0 && j == 0) continue;
-      const double chi2 = ReferenceChi2(With(r.values, free, {best[0] + i * step[0], best[1] + j * step[1]}), peaks);
+      const double chi2 =
+          ReferenceChi2(With(r.values, free, {best[0] + i * step[0], best[1] + j * step[1]}), peaks);
       EXPECT_GT(chi2, atBest) << i << "," << j;
     }
   }
 }
 
 TEST(FitAccuracy, DoublingEverySigmaQuartersChi2AndDoublesTheAbsoluteUncertaintiesOnly) {
-  const std::vector<FitParameter> free = {FitParameter::C11Layer, FitParameter::C12Layer, FitParameter::ThicknessNm};
+  const std::vector<FitParameter> free = {FitParameter::C11Layer, FitParameter::C12Layer,
+                                          FitParameter::ThicknessNm};
   MeasuredPeaks doubled = DefaultPeaks();
   for (MeasuredPeak& p : doubled) p.uncertaintyGHz *= 2;
   const BranchModeSolver solver;
@@ -123,13 +127,15 @@ TEST(FitAccuracy, DoublingEverySigmaQuartersChi2AndDoublesTheAbsoluteUncertainti
   for (std::size_t j = 0; j < free.size(); ++j) {
     SCOPED_TRACE(ParameterName(free[j]));
     EXPECT_NEAR(b.parameters[j].value, a.parameters[j].value, 1e-7 * std::fabs(a.parameters[j].value));
-    EXPECT_NEAR(b.parameters[j].uncertainty, 2 * a.parameters[j].uncertainty, 1e-5 * a.parameters[j].uncertainty);
+    EXPECT_NEAR(b.parameters[j].uncertainty, 2 * a.parameters[j].uncertainty,
+                1e-5 * a.parameters[j].uncertainty);
     EXPECT_NEAR(b.parameters[j].uncertaintyScaled, a.parameters[j].uncertaintyScaled,
                 1e-5 * a.parameters[j].uncertaintyScaled);
     for (std::size_t k = 0; k < free.size(); ++k) EXPECT_NEAR(b.correlation(j, k), a.correlation(j, k), 1e-6);
   }
   for (std::size_t d = 0; d < a.derived.size(); ++d) {
-    EXPECT_NEAR(b.derived[d].uncertainty, 2 * a.derived[d].uncertainty, 1e-5 * a.derived[d].uncertainty + 1e-12);
+    EXPECT_NEAR(b.derived[d].uncertainty, 2 * a.derived[d].uncertainty,
+                1e-5 * a.derived[d].uncertainty + 1e-12);
   }
 }
 
@@ -147,11 +153,13 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
   for (const Case& c : {Case{60, 0}, Case{60, 1}, Case{21.75, 1}}) {
     SCOPED_TRACE(c.angleDeg + c.mode);
     const auto referenceVelocity = [&](const SampleValues& s) {
-      const auto v = reference::ModeVelocities(testing::ReferenceStructure(s), testing::ReferenceQd(s, c.angleDeg), 400);
+      const auto v =
+          reference::ModeVelocities(testing::ReferenceStructure(s), testing::ReferenceQd(s, c.angleDeg), 400);
       return v.at(static_cast<std::size_t>(c.mode));
     };
     const LayeredHalfSpace structure = Structure(truth);
-    const auto modes = solver.Modes(structure, {BackscatteringQd(c.angleDeg, truth.lambdaNm, truth.thicknessNm)});
+    const auto modes =
+        solver.Modes(structure, {BackscatteringQd(c.angleDeg, truth.lambdaNm, truth.thicknessNm)});
     const SurfaceMode mode = modes.at(0).at(static_cast<std::size_t>(c.mode));
     EXPECT_NEAR(mode.velocity, referenceVelocity(truth), 1e-9L * mode.velocity);
     const std::vector<TFloat> dv = ModeDerivatives(solver, truth, c.angleDeg, mode.alpha, all);
@@ -164,7 +172,8 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
       SetParameterValue(down, all[j], ParameterValue(truth, all[j]) - h);
       const TFloat expected = (referenceVelocity(up) - referenceVelocity(down)) / (2 * h);
       // Scale: the velocity's change for a 1 % change of the parameter.
-      const TFloat tolerance = 1e-6L * std::fabs(expected) + 1e-9L * mode.velocity / (0.01L * std::fabs(ParameterValue(truth, all[j])));
+      const TFloat tolerance = 1e-6L * std::fabs(expected) +
+                               1e-9L * mode.velocity / (0.01L * std::fabs(ParameterValue(truth, all[j])));
       EXPECT_NEAR(dv[j], expected, tolerance) << ParameterName(all[j]);
     }
   }

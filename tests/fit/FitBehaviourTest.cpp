@@ -46,7 +46,8 @@ TEST(FitBehaviour, APeakWhoseModeDoesNotExistIsLeftOutAndChangesNothingElse) {
   EXPECT_TRUE(Warned(r, "no-mode", "S2 at 77 deg"));
   EXPECT_FALSE(Warned(plain, "no-mode"));
   EXPECT_NEAR(r.chi2, plain.chi2, 1e-12);
-  for (int j = 0; j < 2; ++j) EXPECT_NEAR(r.parameters[j].value, plain.parameters[j].value, 1e-7 * plain.parameters[j].value);
+  for (int j = 0; j < 2; ++j)
+    EXPECT_NEAR(r.parameters[j].value, plain.parameters[j].value, 1e-7 * plain.parameters[j].value);
   const auto json = FitReportJson(r);
   EXPECT_TRUE(json["residuals"][5]["model_ghz"].is_null());
   EXPECT_EQ(json["residuals"][5]["mode"], "S2");
@@ -69,7 +70,8 @@ TEST(FitBehaviour, StartsThatEndInDifferentMinimaOfEqualChi2AreReported) {
   // From the current values alone there is nothing to compare.
   FitOptions one;
   one.multipleStarts = false;
-  const FitResult single = FitPeaks(solver, {start, PeaksOfVelocity(3500, {40, 60}), {FitParameter::C11Layer}}, one);
+  const FitResult single =
+      FitPeaks(solver, {start, PeaksOfVelocity(3500, {40, 60}), {FitParameter::C11Layer}}, one);
   ASSERT_TRUE(single.converged);
   EXPECT_NEAR(single.parameters[0].value, 400, 1e-6);
   EXPECT_FALSE(Warned(single, "starts-disagree"));
@@ -77,8 +79,10 @@ TEST(FitBehaviour, StartsThatEndInDifferentMinimaOfEqualChi2AreReported) {
 
 TEST(FitBehaviour, AParameterTheDataDoNotSeeIsUndeterminedWithNullUncertainties) {
   // The velocity ignores the layer's density.
-  const OneModeSolver solver([](const LayeredHalfSpace& s, TFloat) { return 3000 + 2 * (s.layer.c11 - 440); });
-  const FitResult r = FitPeaks(solver, {DefaultValues(), PeaksOfVelocity(3100, {40, 50, 60}),
+  const OneModeSolver solver(
+      [](const LayeredHalfSpace& s, TFloat) { return 3000 + 2 * (s.layer.c11 - 440); });
+  const FitResult r = FitPeaks(solver, {DefaultValues(),
+                                        PeaksOfVelocity(3100, {40, 50, 60}),
                                         {FitParameter::C11Layer, FitParameter::DensityLayer}});
   ASSERT_TRUE(r.converged) << r.stopReason;
   EXPECT_NEAR(r.parameters[0].value, 490, 1e-6);
@@ -114,7 +118,8 @@ TEST(FitBehaviour, BadRequestsAreRefusedWithTheirReason) {
       {"frequency", [](FitRequest& q) { q.peaks[0].frequencyGHz = -1; }, "peak 1 (40 deg, R): the frequency"},
       {"nan", [](FitRequest& q) { q.peaks[0].frequencyGHz = std::nan(""); }, "the frequency"},
       {"sigma", [](FitRequest& q) { q.peaks[3].uncertaintyGHz = 0; }, "peak 4 (45 deg, S1): the uncertainty"},
-      {"duplicate", [](FitRequest& q) { q.peaks[3] = q.peaks[1]; }, "peak 4 (40 deg, S1): the same angle and mode"},
+      {"duplicate", [](FitRequest& q) { q.peaks[3] = q.peaks[1]; },
+       "peak 4 (40 deg, S1): the same angle and mode"},
       {"too few", [](FitRequest& q) { q.peaks.resize(1); }, "1 peaks cannot fix 2 free parameters"},
       {"c44", [](FitRequest& q) { q.values.c12Layer = 450; }, "the layer's c44"},
       {"bulk", [](FitRequest& q) { q.values.c12Substrate = -300; }, "the substrate's bulk modulus"},
@@ -148,7 +153,8 @@ TEST(FitBehaviour, NoDegreesOfFreedomLeaveTheScaledQuantitiesNull) {
   const SampleValues truth = testing::TrueValues();
   MeasuredPeaks two = testing::SyntheticPeaks(truth, DefaultPeaks());
   two.resize(2);
-  const FitResult r = FitPeaks(BranchModeSolver(), {DefaultValues(), two, {FitParameter::C11Layer, FitParameter::C12Layer}});
+  const FitResult r =
+      FitPeaks(BranchModeSolver(), {DefaultValues(), two, {FitParameter::C11Layer, FitParameter::C12Layer}});
   ASSERT_TRUE(r.converged);
   EXPECT_EQ(r.dof, 0);
   const auto json = FitReportJson(r);
@@ -160,7 +166,8 @@ TEST(FitBehaviour, NoDegreesOfFreedomLeaveTheScaledQuantitiesNull) {
 }
 
 TEST(FitBehaviour, TheThreadCountChangesNoBitAndACancelLeavesNoValues) {
-  const FitRequest q{DefaultValues(), DefaultPeaks(),
+  const FitRequest q{DefaultValues(),
+                     DefaultPeaks(),
                      {FitParameter::C11Layer, FitParameter::C12Layer, FitParameter::ThicknessNm}};
   FitOptions one, two;
   one.threads = 1;
@@ -188,14 +195,16 @@ TEST(FitBehaviour, TheThreadCountChangesNoBitAndACancelLeavesNoValues) {
 }
 
 TEST(FitBehaviour, TheReportHasItsFieldsInOrder) {
-  const FitResult r = FitPeaks(BranchModeSolver(), {DefaultValues(), DefaultPeaks(),
-                                                    {FitParameter::C12Layer, FitParameter::C11Layer}});
+  const FitResult r =
+      FitPeaks(BranchModeSolver(),
+               {DefaultValues(), DefaultPeaks(), {FitParameter::C12Layer, FitParameter::C11Layer}});
   ASSERT_TRUE(r.converged);
   const auto json = FitReportJson(r);
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"converged", "free", "parameters", "derived", "chi2", "dof",
-                                            "reduced_chi2", "p_value", "correlation", "residuals", "warnings"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"converged", "free", "parameters", "derived", "chi2", "dof",
+                                      "reduced_chi2", "p_value", "correlation", "residuals", "warnings"}));
   EXPECT_EQ(json["free"][0], "c12_layer");
   EXPECT_EQ(json["parameters"].begin().key(), "c12_layer");
   for (const char* name : {"c44_layer", "youngs_layer", "poisson_layer", "c44_substrate", "youngs_substrate",
@@ -207,8 +216,10 @@ TEST(FitBehaviour, TheReportHasItsFieldsInOrder) {
   EXPECT_EQ(json["residuals"][1]["angle_deg"], 40);
   EXPECT_EQ(json["residuals"][1]["mode"], "S1");
   const auto& p = json["residuals"][1];
-  EXPECT_NEAR(p["normalized"].get<double>(),
-              (p["model_ghz"].get<double>() - p["measured_ghz"].get<double>()) / p["uncertainty_ghz"].get<double>(), 1e-12);
+  EXPECT_NEAR(
+      p["normalized"].get<double>(),
+      (p["model_ghz"].get<double>() - p["measured_ghz"].get<double>()) / p["uncertainty_ghz"].get<double>(),
+      1e-12);
   EXPECT_EQ(json["warnings"][0]["code"], "correlation");
   // For an even dof the chi-square tail is exp(-x/2) sum_{k < dof/2} (x/2)^k / k!.
   ASSERT_EQ(json["dof"], 16);

@@ -54,7 +54,8 @@ TEST(LeastSquares, NoiseFreeExponentialFromFarStartsWithTheCovarianceOfTheExactJ
     double a0, k0, scaleA, scaleK;
     bool accelerate;
   };
-  for (const Case& c : {Case{500, 0.3, 500, 0.3, false}, Case{9000, 3, 9000, 3, true}, Case{2000, 0.9, 2000, 1e-3, false}}) {
+  for (const Case& c :
+       {Case{500, 0.3, 500, 0.3, false}, Case{9000, 3, 9000, 3, true}, Case{2000, 0.9, 2000, 1e-3, false}}) {
     SCOPED_TRACE(c.a0);
     Exponential m = NoiseFree(2000, 1.3);
     const double start[] = {c.a0, c.k0}, scale[] = {c.scaleA, c.scaleK};
@@ -132,8 +133,9 @@ TEST(LeastSquares, WeightedLineMatchesTheNormalEquations) {
   EXPECT_NEAR(cov.covariance(0, 0), Sxx / D, Sxx / D * 1e-9);
   EXPECT_NEAR(cov.covariance(1, 1), S / D, S / D * 1e-9);
   EXPECT_NEAR(cov.covariance(0, 1), -Sx / D, Sx / D * 1e-9);
-  EXPECT_NEAR(cov.conditionNumber, std::sqrt((1 + std::fabs(Sx) / std::sqrt(S * Sxx)) /
-                                            (1 - std::fabs(Sx) / std::sqrt(S * Sxx))), 1e-9);
+  EXPECT_NEAR(cov.conditionNumber,
+              std::sqrt((1 + std::fabs(Sx) / std::sqrt(S * Sxx)) / (1 - std::fabs(Sx) / std::sqrt(S * Sxx))),
+              1e-9);
 }
 
 TEST(LeastSquares, StepsOutsideTheDomainAreRefusedAndTheFitStopsAtItsEdge) {

@@ -19,7 +19,8 @@ class OneModeSolver : public SurfaceModeSolver {
   using Velocity = std::function<TFloat(const LayeredHalfSpace&, TFloat qd)>;
   explicit OneModeSolver(Velocity v) : velocity_(std::move(v)) {}
 
-  std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& s, const std::vector<TFloat>& qd) const override {
+  std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& s,
+                                              const std::vector<TFloat>& qd) const override {
     const TFloat vT = TransverseVelocity(s.substrate);
     std::vector<std::vector<SurfaceMode>> out(qd.size());
     for (std::size_t k = 0; k < qd.size(); ++k) {

@@ -20,7 +20,7 @@
 namespace bls::reference {
 
 struct IsotropicSolid {
-  TFloat density;  // kg/m3
+  TFloat density;   // kg/m3
   TFloat c11, c12;  // GPa
   TFloat c44() const { return (c11 - c12) / 2; }
   TFloat transverseVelocity() const { return std::sqrt(c44() * 1e9L / density); }
@@ -64,7 +64,8 @@ inline Mat4 Propagator(const Mat4& a, TFloat l, TFloat t, TFloat zeta) {
   };
   const auto odd = [zeta](TFloat y) {
     if (y == 0) return zeta;
-    return y > 0 ? std::sinh(zeta * std::sqrt(y)) / std::sqrt(y) : std::sin(zeta * std::sqrt(-y)) / std::sqrt(-y);
+    return y > 0 ? std::sinh(zeta * std::sqrt(y)) / std::sqrt(y)
+                 : std::sin(zeta * std::sqrt(-y)) / std::sqrt(-y);
   };
   const Mat4 b = Multiply(a, a);
   const auto function = [&](TFloat fl, TFloat ft) {
@@ -97,7 +98,8 @@ inline TFloat SurfaceDeterminant(const LayerOnSubstrate& s, TFloat qd, TFloat v)
   const TFloat lambdaT = std::sqrt(1 - xSub / m.c44());
   const Vec4 longitudinal = {1, -lambdaL, 2 * c44 * lambdaL, c12 - c11 * lambdaL * lambdaL};
   const Vec4 transverse = {-lambdaT, 1, -c44 * (1 + lambdaT * lambdaT), 2 * c44 * lambdaT};
-  const Mat4 p = Propagator(SystemMatrix(s.layer, xLay, unit), 1 - xLay / s.layer.c11, 1 - xLay / s.layer.c44(), qd);
+  const Mat4 p =
+      Propagator(SystemMatrix(s.layer, xLay, unit), 1 - xLay / s.layer.c11, 1 - xLay / s.layer.c44(), qd);
   TFloat stress[2][2] = {};
   for (int r = 0; r < 2; ++r) {
     for (int k = 0; k < 4; ++k) {
