@@ -10,6 +10,10 @@ namespace bls {
 
 namespace {
 
+// A layer wave that decays by more than this factor of e across the layer
+// takes the exponential columns (see Value below).
+constexpr TFloat kDecaySwitch = 1;
+
 // Determinant of a 6 x 6 matrix by Gaussian elimination with partial
 // pivoting (in place). The entries are of order one, so no threshold: an
 // exactly zero pivot column gives zero.
@@ -115,10 +119,6 @@ TFloat SecularFunction::Alpha(TFloat velocity) const {
   const TFloat r = velocity / vTS_;
   return std::sqrt((1 - r) * (1 + r));
 }
-
-// A layer wave that decays by more than this factor of e across the layer
-// takes the exponential columns (see Columns below).
-constexpr TFloat kDecaySwitch = 1;
 
 // The entries below are those of ComplexValue divided by i^(r + c), with
 // row phases r = (1, 0, 0, 1, 0, 1) and column phases c = (0, 1, 0, 1, 1, 0):

@@ -80,7 +80,7 @@ TEST(ModeBranches, ThickSoftLayersCarryTheLayersRayleighWave) {
 }
 
 // Every velocity found is a zero of det_g / (4 gamma_TL gamma_LL) evaluated
-// at 256 bits: its real part changes sign within 1e-12 of it. And the number
+// at 256 bits: its real part changes sign within 1e-15 of it. And the number
 // of sign changes of that function over a fine velocity grid from half the
 // slower transverse velocity to vT_S is the number of modes found.
 TEST(ModeBranches, EveryModeIsAZeroOfTheHighPrecisionDeterminantAndNoneIsMissing) {
@@ -98,7 +98,7 @@ TEST(ModeBranches, EveryModeIsAZeroOfTheHighPrecisionDeterminantAndNoneIsMissing
     for (const ModesAt& at : branches.points) {
       SCOPED_TRACE(Where(c.pair.name, at.qd));
       const TFloat q = at.qd / kThicknessM;
-      for (const TFloat v : at.velocity) EXPECT_TRUE(reference.ZeroNear(v, q, 1e-12L)) << "v " << v;
+      for (const TFloat v : at.velocity) EXPECT_TRUE(reference.ZeroNear(v, q, 1e-15L)) << "v " << v;
       const TFloat vLow = f.Velocity(f.AlphaMax());
       const TFloat vHigh = f.SubstrateTransverseVelocity() * (1 - 1e-7L);
       EXPECT_EQ(reference.SignChanges(vLow, vHigh, q, 600), static_cast<int>(at.velocity.size()));
@@ -138,7 +138,7 @@ TEST(ModeBranches, NoRootSitsOnALayerBulkVelocityUnlessTheDeterminantHasOneThere
     for (const TFloat v : at.velocity) {
       if (std::fabs(v - vT) > 1 && std::fabs(v - vL) > 1) continue;
       ++onBulk;
-      EXPECT_TRUE(reference.ZeroNear(v, at.qd / kThicknessM, 1e-12L)) << Where(c.name, at.qd) << " v " << v;
+      EXPECT_TRUE(reference.ZeroNear(v, at.qd / kThicknessM, 1e-15L)) << Where(c.name, at.qd) << " v " << v;
     }
   }
   EXPECT_GE(onBulk, 3);
