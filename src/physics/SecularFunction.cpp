@@ -10,6 +10,10 @@ namespace bls {
 
 namespace {
 
+// A layer wave that decays by more than this factor of e across the layer
+// takes the exponential columns (see Value below).
+constexpr TFloat kDecaySwitch = 1;
+
 // Determinant of a 6 x 6 matrix by Gaussian elimination with partial
 // pivoting (in place). The entries are of order one, so no threshold: an
 // exactly zero pivot column gives zero.
@@ -119,27 +123,75 @@ TFloat SecularFunction::Alpha(TFloat velocity) const {
 // The entries below are those of ComplexValue divided by i^(r + c), with
 // row phases r = (1, 0, 0, 1, 0, 1) and column phases c = (0, 1, 0, 1, 1, 0):
 // for a real alpha every quotient is real, and F = i^6 det R = -det R.
+//
+// Columns, and why two forms: where a layer wave is evanescent (gamma = -i a)
+// its S and D columns hold cosh(a q d) and sinh(a q d) at the free surface,
+// and F's terms of order exp(2 a q d) cancel to order one (cosh^2 - sinh^2):
+// at q d = 30 that would cost ten of the nineteen digits. Once a q d exceeds
+// kDecaySwitch the wave's own columns are used instead, the one that decays
+// from the interface (E-) and the one that decays from the free surface (E+
+// times exp(-a q d)): every entry then stays of order one, and
+// det(c3, c5) = -2 gamma det(S, D) gives back F exactly. a > 1 / q d there,
+// so dividing by a is harmless.
 TFloat SecularFunction::Value(TFloat alpha, TFloat qd) const {
   const TFloat x = (1 - alpha) * (1 + alpha);  // (v / vT_S)^2
   const TFloat alphaL2 = 1 - kLS_ * x;         // substrate longitudinal alpha^2
   const TFloat alphaL = std::sqrt(alphaL2);
-  const TFloat uT = aTL_ * x - 1;  // gamma_TL^2
-  const TFloat uL = aLL_ * x - 1;  // gamma_LL^2
-  const EvenTerms t = LayerTerms(uT, qd);
-  const EvenTerms l = LayerTerms(uL, qd);
+  const TFloat uT = aTL_ * x - 1;           // gamma_TL^2
+  const TFloat uL = aLL_ * x - 1;           // gamma_LL^2
   const TFloat normalL = l11_ * uL + l12_;  // (c11 gamma^2 + c12) / c44_S of the layer
   const TFloat shearT = 1 - uT;
 
-  // Columns: substrate T, substrate L, S_T, S_L, D_T, D_L.
+  // Columns: substrate T, substrate L, layer T (S_T), layer L (S_L), layer T
+  // (D_T), layer L (D_L).
   TFloat r[6][6] = {
       {alpha, -1, 0, 1, 1, 0},
       {1, -alphaL, -1, 0, 0, 1},
       {1 + alpha * alpha, -2 * alphaL, l44_ * (uT - 1), 0, 0, 2 * l44_},
       {-dS_ * alpha, s11_ * alphaL2 - s12_, 0, normalL, -dL_, 0},
-      {0, 0, shearT * t.cosine, 2 * uL * l.sineOverGamma, -shearT * t.sineOverGamma, -2 * l.cosine},
-      {0, 0, dL_ * uT * t.sineOverGamma, -normalL * l.cosine, dL_ * t.cosine, -normalL * l.sineOverGamma},
+      {0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
   };
-  return -Determinant6(r, [](TFloat v) { return std::fabs(v); });
+  TFloat factor = -1;  // F = factor det R
+
+  const TFloat aT = uT < 0 ? std::sqrt(-uT) : 0;
+  if (aT * qd > kDecaySwitch) {
+    // Column phases stay (0, 0): F gains -exp(a q d) / (2 a).
+    const TFloat e = std::exp(-aT * qd);
+    const TFloat column3[6] = {aT, -1, -l44_ * shearT, -aT * dL_, shearT * e, aT * dL_ * e};
+    const TFloat column5[6] = {-aT * e, -e, -l44_ * shearT * e, aT * dL_ * e, shearT, -aT * dL_};
+    for (int k = 0; k < 6; ++k) {
+      r[k][2] = column3[k];
+      r[k][4] = column5[k];
+    }
+    factor *= -1 / (2 * aT * e);
+  } else {
+    const EvenTerms t = LayerTerms(uT, qd);
+    r[4][2] = shearT * t.cosine;
+    r[5][2] = dL_ * uT * t.sineOverGamma;
+    r[4][4] = -shearT * t.sineOverGamma;
+    r[5][4] = dL_ * t.cosine;
+  }
+
+  const TFloat aL = uL < 0 ? std::sqrt(-uL) : 0;
+  if (aL * qd > kDecaySwitch) {
+    // Column phases stay (1, 1): F gains exp(a q d) / (2 a).
+    const TFloat e = std::exp(-aL * qd);
+    const TFloat column4[6] = {1, -aL, -2 * aL * l44_, normalL, 2 * aL * e, -normalL * e};
+    const TFloat column6[6] = {e, aL * e, 2 * aL * l44_ * e, normalL * e, -2 * aL, -normalL};
+    for (int k = 0; k < 6; ++k) {
+      r[k][3] = column4[k];
+      r[k][5] = column6[k];
+    }
+    factor *= 1 / (2 * aL * e);
+  } else {
+    const EvenTerms l = LayerTerms(uL, qd);
+    r[4][3] = 2 * uL * l.sineOverGamma;
+    r[5][3] = -normalL * l.cosine;
+    r[4][5] = -2 * l.cosine;
+    r[5][5] = -normalL * l.sineOverGamma;
+  }
+  return factor * Determinant6(r, [](TFloat v) { return std::fabs(v); });
 }
 
 ComplexTFloat SecularFunction::ComplexValue(ComplexTFloat alpha, TFloat qd) const {
@@ -150,8 +202,6 @@ ComplexTFloat SecularFunction::ComplexValue(ComplexTFloat alpha, TFloat qd) cons
   const C gammaLS = -i * std::sqrt(TFloat(1) - kLS_ * x);
   const C uT = aTL_ * x - TFloat(1);
   const C uL = aLL_ * x - TFloat(1);
-  const ComplexEvenTerms t = LayerTerms(uT, qd);
-  const ComplexEvenTerms l = LayerTerms(uL, qd);
   const C normalL = l11_ * uL + l12_;
   const C shearT = TFloat(1) - uT;
 
@@ -160,12 +210,54 @@ ComplexTFloat SecularFunction::ComplexValue(ComplexTFloat alpha, TFloat qd) cons
       {1, gammaLS, -1, 0, 0, 1},
       {TFloat(1) - gammaTS * gammaTS, TFloat(2) * gammaLS, l44_ * (uT - TFloat(1)), 0, 0, 2 * l44_},
       {dS_ * gammaTS, s11_ * gammaLS * gammaLS + s12_, 0, -normalL, dL_, 0},
-      {0, 0, shearT * t.cosine, TFloat(2) * i * uL * l.sineOverGamma, -i * shearT * t.sineOverGamma,
-       TFloat(-2) * l.cosine},
-      {0, 0, i * dL_ * uT * t.sineOverGamma, normalL * l.cosine, -dL_ * t.cosine,
-       -i * normalL * l.sineOverGamma},
+      {0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
   };
-  return Determinant6(m, [](const C& v) { return std::fabs(v.real()) + std::fabs(v.imag()); });
+  C factor = 1;  // F = factor det M
+
+  // The decaying root: Im gamma <= 0, |E-| = exp(Im(gamma) q d) <= 1.
+  const auto decaying = [](C u) {
+    const C g = std::sqrt(u);
+    return g.imag() > 0 ? -g : g;
+  };
+  const C gT = decaying(uT);
+  if (-gT.imag() * qd > kDecaySwitch) {
+    // det(c3, c5 E-) = -2 gamma E- det(S_T, D_T).
+    const C e = std::exp(-i * gT * qd);
+    const C column3[6] = {-gT, -1, l44_ * (uT - TFloat(1)), dL_ * gT, shearT * e, -dL_ * gT * e};
+    const C column5[6] = {gT * e, -e, l44_ * (uT - TFloat(1)) * e, -dL_ * gT * e, shearT, dL_ * gT};
+    for (int k = 0; k < 6; ++k) {
+      m[k][2] = column3[k];
+      m[k][4] = column5[k];
+    }
+    factor /= TFloat(-2) * gT * e;
+  } else {
+    const ComplexEvenTerms t = LayerTerms(uT, qd);
+    m[4][2] = shearT * t.cosine;
+    m[5][2] = i * dL_ * uT * t.sineOverGamma;
+    m[4][4] = -i * shearT * t.sineOverGamma;
+    m[5][4] = -dL_ * t.cosine;
+  }
+
+  const C gL = decaying(uL);
+  if (-gL.imag() * qd > kDecaySwitch) {
+    // det(c4, c6 E-) = -2 gamma E- det(S_L, D_L).
+    const C e = std::exp(-i * gL * qd);
+    const C column4[6] = {-1, gL, TFloat(2) * l44_ * gL, -normalL, TFloat(-2) * gL * e, normalL * e};
+    const C column6[6] = {-e, -gL * e, TFloat(-2) * l44_ * gL * e, -normalL * e, TFloat(2) * gL, normalL};
+    for (int k = 0; k < 6; ++k) {
+      m[k][3] = column4[k];
+      m[k][5] = column6[k];
+    }
+    factor /= TFloat(-2) * gL * e;
+  } else {
+    const ComplexEvenTerms l = LayerTerms(uL, qd);
+    m[4][3] = TFloat(2) * i * uL * l.sineOverGamma;
+    m[5][3] = normalL * l.cosine;
+    m[4][5] = TFloat(-2) * l.cosine;
+    m[5][5] = -i * normalL * l.sineOverGamma;
+  }
+  return factor * Determinant6(m, [](const C& v) { return std::fabs(v.real()) + std::fabs(v.imag()); });
 }
 
 }  // namespace bls

@@ -1,0 +1,15 @@
+#include "cli/Command.h"
+
+namespace bls::cli {
+
+const std::vector<CommandEntry>& CommandTable() {
+  static const std::vector<CommandEntry> table = {
+      {"branches", "velocities of the true surface modes (R, S1, S2, ...) over q*d, as CSV",
+       MakeBranchesCommand},
+      {"cutoffs", "the q*d where a mode starts or ends at the substrate's transverse velocity, as CSV",
+       MakeCutoffsCommand},
+  };
+  return table;
+}
+
+}  // namespace bls::cli
