@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales "$@")
+          qt6-base-dev libgl-dev locales nlohmann-json3-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
