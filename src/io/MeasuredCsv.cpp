@@ -86,7 +86,7 @@ class CsvReader {
     MeasuredPeak peak;
     peak.angleDeg = number(fields[0], lineNumber, 0);
     const std::optional<ModeIndex> mode = ParseModeName(fields[1]);
-    if (!mode) fail(lineNumber, kColumnNames[1], Quoted(fields[1]) + " is no mode (R, S1, S2, S3 or S4)");
+    if (!mode || *mode > kHighestTableMode) fail(lineNumber, kColumnNames[1], Quoted(fields[1]) + " is no mode (R, S1, S2, S3 or S4)");
     peak.mode = *mode;
     peak.frequencyGHz = number(fields[2], lineNumber, 2);
     peak.uncertaintyGHz = number(fields[3], lineNumber, 3);

@@ -37,7 +37,7 @@ bool IsDecimal(std::string_view t) {
   return i == t.size();
 }
 
-// The longest text ExactText writes is 26 characters; a longer "exact" text
+// The longest text ExactText writes has 29 characters; a longer "exact" text
 // was not written by it, and strtold would spend time on its digits.
 constexpr std::size_t kMaxExactText = 64;
 

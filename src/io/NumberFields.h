@@ -16,8 +16,9 @@ namespace bls {
 std::string ShortestText(double value);
 
 // The shortest decimal text that reads back as exactly this extended value
-// (at most 21 significant digits); "inf", "-inf", "nan", "-nan" for the
-// values that have no digits.
+// (21 significant digits suffice for the 64-bit mantissa; a whole number
+// may be written out in full when that is shorter); "inf", "-inf", "nan",
+// "-nan" for the values that have no digits.
 std::string ExactText(TFloat value);
 
 enum class DecimalStatus { Ok, NotANumber, OutOfRange };
