@@ -21,8 +21,10 @@ using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 // The model values a project keeps: what "Take starting data" and the
-// sliders set. Everything else in the model is computed again by the next
-// event that needs it.
+// sliders set, and the results that Enter does not compute again: the g
+// correlator's, and the latest minimum of the dispersion curves, from which
+// the next run of the curves draws its first dots. Every other field is
+// computed again by the redraw of Enter before anything reads it.
 struct ArrayField {
   const char* name;
   AngleArray Model::*member;
@@ -34,7 +36,8 @@ struct ScalarField {
 
 constexpr ArrayField kArrayFields[] = {
     {"theta", &Model::theta}, {"freqR", &Model::freqR},   {"uncR", &Model::uncR},
-    {"freqS1", &Model::freqS1}, {"uncS1", &Model::uncS1},
+    {"freqS1", &Model::freqS1}, {"uncS1", &Model::uncS1}, {"detAbsR", &Model::detAbsR},
+    {"detAbsS1", &Model::detAbsS1},
 };
 
 constexpr ScalarField kScalarFields[] = {
@@ -45,7 +48,8 @@ constexpr ScalarField kScalarFields[] = {
     {"handyRange", &Model::handyRange},   {"c11SubMod", &Model::c11SubMod},
     {"c12SubMod", &Model::c12SubMod},     {"c44SubMod", &Model::c44SubMod},
     {"c11LayMod", &Model::c11LayMod},     {"c12LayMod", &Model::c12LayMod},
-    {"c44LayMod", &Model::c44LayMod},
+    {"c44LayMod", &Model::c44LayMod},     {"lastMinimumVelocity", &Model::lastMinimumVelocity},
+    {"coarseScaleFactor", &Model::coarseScaleFactor}, {"gCorrelator", &Model::gCorrelator},
 };
 
 // Root, section, the arrays in "model": three levels. A little room above

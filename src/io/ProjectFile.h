@@ -15,7 +15,11 @@
 //   "model":    what "Take starting data" and the sliders set: the measured
 //               table as taken (theta in rad, freqR, uncR, freqS1, uncS1 in
 //               GHz, 14 each), lambdaNm, thicknessNm, the starting and
-//               modified constants in GPa and handyRange. Each is a string
+//               modified constants in GPa and handyRange; and the model
+//               values that Enter does not compute again: the g
+//               correlator's results (detAbsR, detAbsS1, 14 each,
+//               coarseScaleFactor, gCorrelator) and lastMinimumVelocity
+//               (m/s) of the dispersion curves. Each is a string
 //               that reads back bit for bit: the shortest decimal text of
 //               the extended value, or "inf", "-inf", "nan", "-nan" (a NaN
 //               keeps its sign, not its payload).
@@ -40,7 +44,7 @@ inline constexpr std::size_t kMaxProjectBytes = std::size_t{1} << 20;
 // A project file's contents, read and checked.
 struct Project {
   Form form;    // inputs and displays as the file holds them, other controls at their defaults
-  Model model;  // the taken values as the file holds them, every other field zero
+  Model model;  // the model values as the file holds them, every other field zero
 };
 
 // The project file of the current state: JSON, two-space indents, LF line
@@ -62,7 +66,7 @@ Project LoadProjectFile(const std::filesystem::path& path);
 void SaveProjectFile(const std::filesystem::path& path, const Form& form, const Model& model);
 
 // Puts a project into the window's state: every input and display control
-// and the taken model values; nothing else changes and no event runs (no
+// and the model values of the file; nothing else changes and no event runs (no
 // "Take starting data"; the caller redraws as Enter does). Cannot fail.
 void ApplyProject(const Project& project, Form& form, Model& model);
 
