@@ -33,21 +33,27 @@ IoError::IoError(std::string file, int line, int column, std::string field, std:
 IoError::IoError(std::string file, std::string field, std::string reason)
     : IoError(std::move(file), 0, 0, std::move(field), std::move(reason)) {}
 
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  std::string out = "\"";
-  for (const char c : text.substr(0, kShown)) {
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 32 && u < 127 && c != '"' && c != '\\') {
-      out += c;
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
+    if (u >= 32 && u < 127) {
       out += c;
     } else {
       char hex[8];
       std::snprintf(hex, sizeof hex, "\\x%02X", u);
       out += hex;
     }
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string out = "\"";
+  for (const char c : text.substr(0, kShown)) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += Printable(std::string_view(&c, 1));
   }
   out += '"';
   if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " bytes)";

@@ -31,8 +31,12 @@ class IoError : public std::runtime_error {
   std::string reason_;
 };
 
-// A text as it can appear inside a message: at most 40 bytes, anything but
-// printable ASCII as \xNN, in double quotes.
+// A text as it can appear inside a message: anything but printable ASCII
+// as \xNN, so that a binary file cannot garble the message.
+std::string Printable(std::string_view text);
+
+// Printable, at most 40 bytes of it, in double quotes (quotes and
+// backslashes escaped).
 std::string Quoted(std::string_view text);
 
 }  // namespace bls

@@ -99,7 +99,7 @@ class LayoutReader {
         reason = reason.substr(colon + 2);
       }
     }
-    throwAt(at, "not valid JSON: " + reason);
+    throwAt(at, "not valid JSON: " + Printable(reason));
     return false;
   }
 

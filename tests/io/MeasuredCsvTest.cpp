@@ -94,6 +94,7 @@ TEST(MeasuredCsv, NamesFileLineAndFieldOfTheFirstFault) {
       ADD_FAILURE() << "taken: " << c.text;
     } catch (const IoError& error) {
       EXPECT_EQ(error.file(), "data.csv") << c.text;
+      EXPECT_EQ(Printable(error.what()), error.what());  // no raw bytes of the file
       EXPECT_EQ(error.line(), c.line) << c.text << "\n" << error.what();
       EXPECT_EQ(error.field(), c.field) << c.text << "\n" << error.what();
       EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.text << "\n" << error.what();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -182,6 +183,147 @@ TEST(ProjectFile, TheOpenedWindowDrawsWhatTheSavedOneDrew) {
   ExpectSameControls(opened.workspace().form, form);
   ExpectSameModel(opened.workspace().model, saved.workspace().model);
   EXPECT_TRUE(opened.workspace().canvas.pixels() == saved.workspace().canvas.pixels());
+}
+
+// The line of the n-th occurrence of `marker`, counted in the text itself.
+int LineOf(const std::string& text, const std::string& marker, int nth = 1) {
+  std::size_t at = std::string::npos;
+  for (int i = 0; i < nth; ++i) at = text.find(marker, at == std::string::npos ? 0 : at + 1);
+  EXPECT_NE(at, std::string::npos) << marker;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+TEST(ProjectFile, BadFilesNameTheLineAndFieldOfTheFault) {
+  const std::string good = ProjectJson(Form(), Model());
+  ASSERT_NO_THROW(ParseProject(good, "p.json"));
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    std::string field;
+    const char* reason;  // a part of it
+  };
+  const std::string half = good.substr(0, good.size() / 2);
+  const Case cases[] = {
+      {"not JSON", "hello\n", 1, "", "not valid JSON"},
+      {"empty", "", 1, "", "not valid JSON"},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0", 10), 1, "", "not valid JSON"},
+      {"truncated", half, 1 + static_cast<int>(std::count(half.begin(), half.end(), '\n')), "", "not valid JSON"},
+      {"more after the object", good + "{}", LineOf(good + "{}", "{}"), "", "not valid JSON"},
+      {"NUL in a text", Replaced(good, "\"532\"", std::string("\"5\0\"", 4)), LineOf(good, "\"532\""), "",
+       "not valid JSON"},
+      {"not UTF-8", Replaced(good, "\"532\"", "\"5\xFF\""), LineOf(good, "\"532\""), "", "not valid JSON"},
+      {"a key twice", Replaced(good, "\"controls\": {", "\"controls\": {\"Edit4\": \"1\","),
+       LineOf(good, "\"Edit4\""), "", "twice"},
+      {"nested deeply", Replaced(good, "\"532\"", "[[[[[[[[[[1]]]]]]]]]]"), LineOf(good, "\"Edit4\""), "", "nested"},
+      {"an array", "[]", 0, "", "JSON object"},
+      {"another format", Replaced(good, "muraxo-project", "other"), 2, "format", "not a project file"},
+      {"no format", Replaced(good, "\"format\": \"muraxo-project\",", ""), 0, "", "not a project file"},
+      {"a newer version", Replaced(good, "\"version\": 1", "\"version\": 2"), 3, "version", "newer"},
+      {"version 0", Replaced(good, "\"version\": 1", "\"version\": 0"), 3, "version", "unknown version"},
+      {"version as text", Replaced(good, "\"version\": 1", "\"version\": \"1\""), 3, "version", "whole number"},
+      {"an unknown key", Replaced(good, "\"version\": 1,", "\"version\": 1, \"extra\": 0,"), 3, "extra",
+       "unknown key"},
+      {"an unknown control", Replaced(good, "\"Edit4\"", "\"Edit999\""), LineOf(good, "\"Edit4\""),
+       "controls.Edit999", "no control"},
+      {"a display among the inputs", Replaced(good, "\"controls\": {", "\"controls\": {\n\"MaskEdit41\": \"1\","),
+       LineOf(good, "\"controls\"") + 1, "controls.MaskEdit41", "display"},
+      {"a button among the inputs", Replaced(good, "\"controls\": {", "\"controls\": {\"Button5\": 1,"),
+       LineOf(good, "\"controls\""), "controls.Button5", "button"},
+      {"an input among the displays", Replaced(good, "\"displays\": {", "\"displays\": {\"Edit4\": \"1\","),
+       LineOf(good, "\"displays\""), "displays.Edit4", "an input"},
+      {"an edit's text as a number", Replaced(good, "\"532\"", "532"), LineOf(good, "\"Edit4\""), "controls.Edit4",
+       "expected a string"},
+      {"a check box as text", Replaced(good, "\"CheckBox22\": true", "\"CheckBox22\": \"yes\""),
+       LineOf(good, "\"CheckBox22\""), "controls.CheckBox22", "check box"},
+      {"a check box as 2", Replaced(good, "\"CheckBox22\": true", "\"CheckBox22\": 2"), LineOf(good, "\"CheckBox22\""),
+       "controls.CheckBox22", "check box"},
+      {"a radio item too far", Replaced(good, "\"RadioGroup3\": 4", "\"RadioGroup3\": 14"),
+       LineOf(good, "\"RadioGroup3\""), "controls.RadioGroup3", "0 ... 13"},
+      {"a radio item as a fraction", Replaced(good, "\"RadioGroup3\": 4", "\"RadioGroup3\": 4.5"),
+       LineOf(good, "\"RadioGroup3\""), "controls.RadioGroup3", "item index"},
+      {"a position out of range", Replaced(good, "\"ScrollBar1\": 3000", "\"ScrollBar1\": 4000"),
+       LineOf(good, "\"ScrollBar1\""), "controls.ScrollBar1", "1 ... 3999"},
+      {"a huge position", Replaced(good, "\"ScrollBar1\": 3000", "\"ScrollBar1\": 18446744073709551615"),
+       LineOf(good, "\"ScrollBar1\""), "controls.ScrollBar1", "out of range"},
+      {"a missing control", Replaced(good, "\"Edit4\": \"532\",", ""), LineOf(good, "\"controls\""), "controls",
+       "no value for Edit4"},
+      {"a missing display", Replaced(good, "\"Edit189\": \"\",", ""), LineOf(good, "\"displays\""), "displays",
+       "no text for Edit189"},
+      {"a model value as a number", Replaced(good, "\"lambdaNm\": \"0\"", "\"lambdaNm\": 0"),
+       LineOf(good, "\"lambdaNm\""), "model.lambdaNm", "as a string"},
+      {"a model value no number", Replaced(good, "\"lambdaNm\": \"0\"", "\"lambdaNm\": \"0,5\""),
+       LineOf(good, "\"lambdaNm\""), "model.lambdaNm", "not a number"},
+      {"a model value beyond the range", Replaced(good, "\"lambdaNm\": \"0\"", "\"lambdaNm\": \"1e99999\""),
+       LineOf(good, "\"lambdaNm\""), "model.lambdaNm", "not a number"},
+      {"an element as a number", Replaced(good, "\"theta\": [\n      \"0\"", "\"theta\": [\n      0"),
+       LineOf(good, "\"theta\"") + 1, "model.theta[0]", "as a string"},
+      {"13 angles", Replaced(good, "\"theta\": [\n      \"0\",", "\"theta\": ["), LineOf(good, "\"theta\""),
+       "model.theta", "array of 14"},
+      {"an unknown model value", Replaced(good, "\"model\": {", "\"model\": {\"lambdaM\": \"0\","),
+       LineOf(good, "\"model\""), "model.lambdaM", "unknown key"},
+      {"a missing model value", Replaced(good, "\"handyRange\": \"0\",", ""), LineOf(good, "\"model\""), "model",
+       "handyRange"},
+      {"a section of the wrong kind", Replaced(good, "\"displays\": {", "\"displays\": [], \"x\": {"), 0, "",
+       ""},  // the unknown key "x" or the array: either is a fault
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseProject(c.text, "dir/p.json");
+      ADD_FAILURE() << c.what << " was taken";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.file(), "dir/p.json") << c.what;
+      EXPECT_EQ(Printable(error.what()), error.what());  // no raw bytes of the file
+      if (std::string(c.reason).empty()) continue;
+      EXPECT_EQ(error.line(), c.line) << c.what << ": " << error.what();
+      EXPECT_EQ(error.field(), c.field) << c.what << ": " << error.what();
+      EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.what << ": " << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("dir/p.json:", 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(ProjectFile, CheckBoxesReadZeroAndOneToo) {
+  std::string text = ProjectJson(Form(), Model());
+  text = Replaced(text, "\"CheckBox22\": true", "\"CheckBox22\": 0");
+  text = Replaced(text, "\"CheckBox25\": false", "\"CheckBox25\": 1");
+  const Project project = ParseProject(text, "p.json");
+  EXPECT_FALSE(project.form.checked(ControlId::CheckBox22));
+  EXPECT_TRUE(project.form.checked(ControlId::CheckBox25));
+}
+
+TEST(ProjectFile, TextsThatAreNoUtf8CannotBeSaved) {
+  Form form;
+  form.setText(ControlId::Edit4, "5\xFF");
+  test::TempFolder folder;
+  try {
+    SaveProjectFile(folder / "p.json", form, Model());
+    ADD_FAILURE() << "saved";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.file(), (folder / "p.json").string());
+    EXPECT_EQ(error.field(), "controls.Edit4");
+  }
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(ProjectFile, FilesBeyondTheCapAreNotRead) {
+  test::TempFolder folder;
+  const std::string good = ProjectJson(Form(), Model());
+  test::WriteText(folder / "full.json", good + std::string(kMaxProjectBytes - good.size(), ' '));
+  EXPECT_NO_THROW(LoadProjectFile(folder / "full.json"));
+  test::WriteText(folder / "over.json", good + std::string(kMaxProjectBytes - good.size() + 1, ' '));
+  try {
+    LoadProjectFile(folder / "over.json");
+    ADD_FAILURE() << "read";
+  } catch (const IoError& error) {
+    EXPECT_NE(error.reason().find("larger than 1048576 bytes"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
