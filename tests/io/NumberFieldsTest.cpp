@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -135,6 +137,36 @@ TEST(ShortestText, ReadsBackAsTheSameDouble) {
     ASSERT_EQ(ParseStrictDecimal(ShortestText(value), back), DecimalStatus::Ok) << ShortestText(value);
     EXPECT_EQ(back, value) << ShortestText(value);
   }
+}
+
+// A Qt application takes the locale from the environment; a German desktop
+// writes 0,5. The files must not.
+TEST(NumberFields, IgnoreADecimalCommaLocale) {
+#ifdef BLS_TEST_LOCALE_DIR
+  setenv("LOCPATH", BLS_TEST_LOCALE_DIR, 1);
+#endif
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "pl_PL.UTF-8", "fr_FR.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',') {
+      comma = true;
+      break;
+    }
+  }
+  const TFloat third = 1.0L / 3;
+  const std::string text = ExactText(third);
+  const std::optional<TFloat> back = ParseExactText(text);
+  double value = 0;
+  const DecimalStatus status = ParseStrictDecimal("2.5", value);
+  const std::string shortest = ShortestText(2.5);
+  std::setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ(text.find(','), std::string::npos) << text;
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(SameBits(*back, third));
+  EXPECT_EQ(status, DecimalStatus::Ok);
+  EXPECT_EQ(value, 2.5);
+  EXPECT_EQ(shortest, "2.5");
 }
 
 }  // namespace
