@@ -38,7 +38,7 @@ namespace bls {
 
 inline constexpr const char* kProjectFormat = "muraxo-project";
 inline constexpr int kProjectVersion = 1;
-// The tool's own project files take about 20 kB.
+// The tool's own project files take some 8 kB.
 inline constexpr std::size_t kMaxProjectBytes = std::size_t{1} << 20;
 
 // A project file's contents, read and checked.
