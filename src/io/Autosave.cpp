@@ -66,7 +66,8 @@ AutosaveSession::AutosaveSession(fs::path folder) {
   lock_ = LockOf(folder, id);
   autosave_ = folder / (std::string(kAutosavePrefix) + id + std::string(kAutosaveSuffix));
   lockDescriptor_ = ::open(lock_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockDescriptor_ < 0) throw IoError(lock_.string(), "", std::string("cannot create: ") + std::strerror(errno));
+  if (lockDescriptor_ < 0)
+    throw IoError(lock_.string(), "", std::string("cannot create: ") + std::strerror(errno));
   if (::flock(lockDescriptor_, LOCK_EX | LOCK_NB) != 0) {
     const std::string reason = std::string("cannot lock: ") + std::strerror(errno);
     ::close(lockDescriptor_);
@@ -98,13 +99,14 @@ std::vector<LeftAutosave> FindLeftAutosaves(const fs::path& folder) {
       const fs::file_time_type written = fs::last_write_time(folder / name, error);
       if (!error) left.push_back({folder / name, written});
     } else if (const std::string lockId = IdOf(name, kLockPrefix, kLockSuffix); !lockId.empty()) {
-      const bool autosaved = std::find(names.begin(), names.end(),
-                                       std::string(kAutosavePrefix) + lockId + std::string(kAutosaveSuffix)) !=
-                             names.end();
+      const bool autosaved =
+          std::find(names.begin(), names.end(),
+                    std::string(kAutosavePrefix) + lockId + std::string(kAutosaveSuffix)) != names.end();
       if (!autosaved && !Running(folder / name)) fs::remove(folder / name, error);
     }
   }
-  std::sort(left.begin(), left.end(), [](const LeftAutosave& a, const LeftAutosave& b) { return a.written > b.written; });
+  std::sort(left.begin(), left.end(),
+            [](const LeftAutosave& a, const LeftAutosave& b) { return a.written > b.written; });
   return left;
 }
 

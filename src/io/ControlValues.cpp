@@ -116,7 +116,8 @@ std::string NotAnInputReason(std::string_view name) {
 std::string IntegerProblem(ControlId id, long long value) {
   const auto outside = [&](long long low, long long high, const char* what) {
     if (value >= low && value <= high) return std::string();
-    return std::to_string(value) + " is not " + what + " " + std::to_string(low) + " ... " + std::to_string(high);
+    return std::to_string(value) + " is not " + what + " " + std::to_string(low) + " ... " +
+           std::to_string(high);
   };
   if (KindOf(id) == ControlKind::RadioGroup) return outside(0, RadioItemCount(id) - 1, "an item index");
   const auto& entry = Catalogue().at(static_cast<std::size_t>(Index(id)));

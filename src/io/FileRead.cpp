@@ -36,7 +36,8 @@ std::string ReadFileLimited(const std::filesystem::path& path, std::size_t maxBy
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) throw IoError(name, "", std::string("cannot open: ") + std::strerror(errno));
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0) throw IoError(name, "", std::string("cannot read: ") + std::strerror(errno));
+  if (::fstat(file.get(), &status) != 0)
+    throw IoError(name, "", std::string("cannot read: ") + std::strerror(errno));
   if (!S_ISREG(status.st_mode)) throw IoError(name, "", "not a regular file");
   const auto limitText = std::to_string(maxBytes) + " bytes";
   if (static_cast<unsigned long long>(status.st_size) > maxBytes) {

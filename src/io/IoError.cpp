@@ -15,7 +15,9 @@ std::string Compose(const std::string& file, int line, int column, const std::st
     if (column > 0) where += ':' + std::to_string(column);
   }
   std::string out = where;
-  if (!field.empty()) out += (out.empty() ? "" : ": ") + field;
+  // A field name comes from the file or the command line: a control's or a
+  // key's name, or garbage, shown escaped.
+  if (!field.empty()) out += (out.empty() ? "" : ": ") + Printable(field);
   out += (out.empty() ? "" : ": ") + reason;
   return out;
 }

@@ -12,7 +12,8 @@ namespace bls {
 class IoError : public std::runtime_error {
  public:
   // line and column count from 1; 0 when not known. what() reads
-  // "file:line:column: field: reason", leaving out the parts not known.
+  // "file:line:column: field: reason", leaving out the parts not known,
+  // with the field Printable.
   IoError(std::string file, int line, int column, std::string field, std::string reason);
   // No position: "file: field: reason".
   IoError(std::string file, std::string field, std::string reason);

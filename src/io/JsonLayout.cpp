@@ -182,7 +182,8 @@ JsonLayout ReadJsonLayout(std::string_view text, const std::string& fileName, in
   ReadPosition position{text.data(), text.data(), 1};
   LayoutReader reader(text, fileName, maxDepth, position);
   const char* first = text.data();
-  Json::sax_parse(CountingIterator(first, &position), CountingIterator(first + text.size(), &position), &reader);
+  Json::sax_parse(CountingIterator(first, &position), CountingIterator(first + text.size(), &position),
+                  &reader);
   return reader.take();
 }
 

@@ -24,7 +24,8 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    fields.push_back(
+        line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (comma == std::string_view::npos) return fields;
     start = comma + 1;
   }
@@ -48,8 +49,9 @@ class CsvReader {
       if (IsBlank(line)) continue;
       if (!headerSeen) {
         if (line != kMeasuredCsvHeader) {
-          fail(lineNumber, "", "the first line must be the header " + std::string(kMeasuredCsvHeader) +
-                                   ", found " + Quoted(line));
+          fail(lineNumber, "",
+               "the first line must be the header " + std::string(kMeasuredCsvHeader) + ", found " +
+                   Quoted(line));
         }
         headerSeen = true;
         continue;
@@ -81,12 +83,14 @@ class CsvReader {
   void readPeak(std::string_view line, int lineNumber) {
     const std::vector<std::string_view> fields = SplitFields(line);
     if (fields.size() != 4) {
-      fail(lineNumber, "", "expected 4 fields, found " + std::to_string(fields.size()) + " in " + Quoted(line));
+      fail(lineNumber, "",
+           "expected 4 fields, found " + std::to_string(fields.size()) + " in " + Quoted(line));
     }
     MeasuredPeak peak;
     peak.angleDeg = number(fields[0], lineNumber, 0);
     const std::optional<ModeIndex> mode = ParseModeName(fields[1]);
-    if (!mode || *mode > kHighestTableMode) fail(lineNumber, kColumnNames[1], Quoted(fields[1]) + " is no mode (R, S1, S2, S3 or S4)");
+    if (!mode || *mode > kHighestTableMode)
+      fail(lineNumber, kColumnNames[1], Quoted(fields[1]) + " is no mode (R, S1, S2, S3 or S4)");
     peak.mode = *mode;
     peak.frequencyGHz = number(fields[2], lineNumber, 2);
     peak.uncertaintyGHz = number(fields[3], lineNumber, 3);
@@ -94,8 +98,9 @@ class CsvReader {
     if (const std::string why = PeakProblem(peak, field); !why.empty()) fail(lineNumber, field, why);
     const auto [at, added] = firstLine_.emplace(std::make_pair(peak.angleDeg, peak.mode), lineNumber);
     if (!added) {
-      fail(lineNumber, "", "angle " + ShortestText(peak.angleDeg) + " and mode " + ModeName(peak.mode) +
-                               " appear twice (first in line " + std::to_string(at->second) + ")");
+      fail(lineNumber, "",
+           "angle " + ShortestText(peak.angleDeg) + " and mode " + ModeName(peak.mode) +
+               " appear twice (first in line " + std::to_string(at->second) + ")");
     }
     peaks_.push_back(peak);
   }
@@ -139,8 +144,8 @@ MeasuredPeaks LoadMeasuredCsvFile(const std::filesystem::path& path) {
 std::string MeasuredCsv(const MeasuredPeaks& peaks) {
   std::string text = std::string(kMeasuredCsvHeader) + "\n";
   for (const MeasuredPeak& peak : peaks) {
-    text += ShortestText(peak.angleDeg) + ',' + ModeName(peak.mode) + ',' + ShortestText(peak.frequencyGHz) + ',' +
-            ShortestText(peak.uncertaintyGHz) + '\n';
+    text += ShortestText(peak.angleDeg) + ',' + ModeName(peak.mode) + ',' + ShortestText(peak.frequencyGHz) +
+            ',' + ShortestText(peak.uncertaintyGHz) + '\n';
   }
   return text;
 }

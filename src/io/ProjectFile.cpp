@@ -35,21 +35,30 @@ struct ScalarField {
 };
 
 constexpr ArrayField kArrayFields[] = {
-    {"theta", &Model::theta}, {"freqR", &Model::freqR},   {"uncR", &Model::uncR},
-    {"freqS1", &Model::freqS1}, {"uncS1", &Model::uncS1}, {"detAbsR", &Model::detAbsR},
+    {"theta", &Model::theta},       {"freqR", &Model::freqR}, {"uncR", &Model::uncR},
+    {"freqS1", &Model::freqS1},     {"uncS1", &Model::uncS1}, {"detAbsR", &Model::detAbsR},
     {"detAbsS1", &Model::detAbsS1},
 };
 
 constexpr ScalarField kScalarFields[] = {
-    {"lambdaNm", &Model::lambdaNm},       {"thicknessNm", &Model::thicknessNm},
-    {"c11SubStart", &Model::c11SubStart}, {"c12SubStart", &Model::c12SubStart},
-    {"c44SubStart", &Model::c44SubStart}, {"c11LayStart", &Model::c11LayStart},
-    {"c12LayStart", &Model::c12LayStart}, {"c44LayStart", &Model::c44LayStart},
-    {"handyRange", &Model::handyRange},   {"c11SubMod", &Model::c11SubMod},
-    {"c12SubMod", &Model::c12SubMod},     {"c44SubMod", &Model::c44SubMod},
-    {"c11LayMod", &Model::c11LayMod},     {"c12LayMod", &Model::c12LayMod},
-    {"c44LayMod", &Model::c44LayMod},     {"lastMinimumVelocity", &Model::lastMinimumVelocity},
-    {"coarseScaleFactor", &Model::coarseScaleFactor}, {"gCorrelator", &Model::gCorrelator},
+    {"lambdaNm", &Model::lambdaNm},
+    {"thicknessNm", &Model::thicknessNm},
+    {"c11SubStart", &Model::c11SubStart},
+    {"c12SubStart", &Model::c12SubStart},
+    {"c44SubStart", &Model::c44SubStart},
+    {"c11LayStart", &Model::c11LayStart},
+    {"c12LayStart", &Model::c12LayStart},
+    {"c44LayStart", &Model::c44LayStart},
+    {"handyRange", &Model::handyRange},
+    {"c11SubMod", &Model::c11SubMod},
+    {"c12SubMod", &Model::c12SubMod},
+    {"c44SubMod", &Model::c44SubMod},
+    {"c11LayMod", &Model::c11LayMod},
+    {"c12LayMod", &Model::c12LayMod},
+    {"c44LayMod", &Model::c44LayMod},
+    {"lastMinimumVelocity", &Model::lastMinimumVelocity},
+    {"coarseScaleFactor", &Model::coarseScaleFactor},
+    {"gCorrelator", &Model::gCorrelator},
 };
 
 // Root, section, the arrays in "model": three levels. A little room above
@@ -66,7 +75,8 @@ std::string TextFor(const std::string& section, ControlId id, const std::string&
 // Reads a checked JSON document into a Project; every fault names its line.
 class ProjectReader {
  public:
-  ProjectReader(const std::string& fileName, const JsonLayout& layout) : fileName_(fileName), layout_(layout) {}
+  ProjectReader(const std::string& fileName, const JsonLayout& layout)
+      : fileName_(fileName), layout_(layout) {}
 
   Project read(const Json& root) {
     if (!root.is_object()) fail("", "a project file is a JSON object, not " + Kind(root));
@@ -103,7 +113,8 @@ class ProjectReader {
       fail("version", "version " + version->dump() + " is newer than this program, which reads version " +
                           std::to_string(kProjectVersion));
     }
-    if (version->get<std::int64_t>() != kProjectVersion) fail("version", "unknown version " + version->dump());
+    if (version->get<std::int64_t>() != kProjectVersion)
+      fail("version", "unknown version " + version->dump());
   }
 
   // Exactly these keys: each one there, no other.
@@ -130,12 +141,14 @@ class ProjectReader {
     for (const auto& [name, value] : controls.items()) {
       const std::string path = "controls." + name;
       if (const std::string why = NotAnInputReason(name); !why.empty()) {
-        fail(path, IsDisplayControl(*ControlByName(name)) ? why + " (its text belongs under \"displays\")" : why);
+        fail(path,
+             IsDisplayControl(*ControlByName(name)) ? why + " (its text belongs under \"displays\")" : why);
       }
       ApplyControlSetting(settingOf(*ControlByName(name), value, path), project_.form);
     }
     for (const ControlId id : InputControls()) {
-      if (!controls.contains(ControlName(id))) fail("controls", std::string("no value for ") + ControlName(id));
+      if (!controls.contains(ControlName(id)))
+        fail("controls", std::string("no value for ") + ControlName(id));
     }
   }
 
@@ -149,7 +162,8 @@ class ProjectReader {
       case ControlKind::ScrollBar:
       case ControlKind::TrackBar: {
         const char* what = KindOf(id) == ControlKind::RadioGroup ? "an item index" : "a position";
-        if (!value.is_number_integer()) fail(path, std::string("expected ") + what + ", found " + Kind(value));
+        if (!value.is_number_integer())
+          fail(path, std::string("expected ") + what + ", found " + Kind(value));
         if (value.is_number_unsigned() &&
             value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
           fail(path, value.dump() + " is out of range");
@@ -177,7 +191,8 @@ class ProjectReader {
       project_.form.setText(*id, value.get<std::string>());
     }
     for (const ControlId id : DisplayControls()) {
-      if (!displays.contains(ControlName(id))) fail("displays", std::string("no text for ") + ControlName(id));
+      if (!displays.contains(ControlName(id)))
+        fail("displays", std::string("no text for ") + ControlName(id));
     }
   }
 
@@ -244,7 +259,8 @@ std::string ProjectJson(const Form& form, const Model& model) {
     }
   }
   OrderedJson& displays = root["displays"] = OrderedJson::object();
-  for (const ControlId id : DisplayControls()) displays[ControlName(id)] = TextFor("displays", id, form.text(id));
+  for (const ControlId id : DisplayControls())
+    displays[ControlName(id)] = TextFor("displays", id, form.text(id));
   OrderedJson& values = root["model"] = OrderedJson::object();
   for (const ArrayField& field : kArrayFields) {
     OrderedJson& array = values[field.name] = OrderedJson::array();

@@ -14,7 +14,9 @@ namespace bls {
 
 namespace {
 
-std::string CellName(int column, const std::string& what) { return "A" + std::to_string(column + 1) + " " + what; }
+std::string CellName(int column, const std::string& what) {
+  return "A" + std::to_string(column + 1) + " " + what;
+}
 
 std::string RowName(int row) { return ModeName(row); }
 
@@ -43,8 +45,9 @@ std::set<double> CheckedAngles(const MeasuredPeaks& peaks, const std::string& so
       throw IoError(source, where + " " + field, why);
     }
     if (!seen.emplace(peaks[i].angleDeg, peaks[i].mode).second) {
-      throw IoError(source, where, "angle " + ShortestText(peaks[i].angleDeg) + " and mode " +
-                                       ModeName(peaks[i].mode) + " appear twice");
+      throw IoError(source, where,
+                    "angle " + ShortestText(peaks[i].angleDeg) + " and mode " + ModeName(peaks[i].mode) +
+                        " appear twice");
     }
     angles.insert(peaks[i].angleDeg);
   }
@@ -56,8 +59,9 @@ std::set<double> CheckedAngles(const MeasuredPeaks& peaks, const std::string& so
 void FillMeasuredTable(Form& form, const MeasuredPeaks& peaks, const std::string& source) {
   const std::set<double> angles = CheckedAngles(peaks, source);
   if (angles.size() > static_cast<std::size_t>(kTableColumns)) {
-    throw IoError(source, "", std::to_string(angles.size()) + " distinct angles; the table has room for " +
-                                  std::to_string(kTableColumns));
+    throw IoError(source, "",
+                  std::to_string(angles.size()) + " distinct angles; the table has room for " +
+                      std::to_string(kTableColumns));
   }
   // Nothing can fail from here on.
   const std::vector<double> ordered(angles.begin(), angles.end());
@@ -69,7 +73,8 @@ void FillMeasuredTable(Form& form, const MeasuredPeaks& peaks, const std::string
     for (const ControlId cell : column.cells) form.setText(cell, "");
   }
   for (const MeasuredPeak& peak : peaks) {
-    const auto k = static_cast<int>(std::lower_bound(ordered.begin(), ordered.end(), peak.angleDeg) - ordered.begin());
+    const auto k =
+        static_cast<int>(std::lower_bound(ordered.begin(), ordered.end(), peak.angleDeg) - ordered.begin());
     const TableColumnControls& column = TableColumnControlsOf(k);
     form.setText(column.frequency(peak.mode), ShortestText(peak.frequencyGHz));
     form.setText(column.uncertainty(peak.mode), ShortestText(peak.uncertaintyGHz));
@@ -88,10 +93,11 @@ MeasuredPeaks ReadMeasuredTable(const Form& form) {
       peak.angleDeg = CellNumber(form, column.angle, CellName(k, "angle"));
       peak.mode = row;
       peak.frequencyGHz = CellNumber(form, column.frequency(row), CellName(k, RowName(row) + " frequency"));
-      peak.uncertaintyGHz = CellNumber(form, column.uncertainty(row), CellName(k, RowName(row) + " uncertainty"));
+      peak.uncertaintyGHz =
+          CellNumber(form, column.uncertainty(row), CellName(k, RowName(row) + " uncertainty"));
       std::string field;
       if (const std::string why = PeakProblem(peak, field); !why.empty()) {
-        const std::string cell = field == "angle_deg"        ? "angle"
+        const std::string cell = field == "angle_deg"       ? "angle"
                                  : field == "frequency_ghz" ? RowName(row) + " frequency"
                                                             : RowName(row) + " uncertainty";
         throw IoError("", CellName(k, cell), why);
@@ -106,6 +112,14 @@ MeasuredPeaks ReadMeasuredTable(const Form& form) {
     }
   }
   return peaks;
+}
+
+void ImportMeasuredCsvFile(const std::filesystem::path& path, Form& form) {
+  FillMeasuredTable(form, LoadMeasuredCsvFile(path), path.string());
+}
+
+void ExportMeasuredCsvFile(const std::filesystem::path& path, const Form& form) {
+  SaveMeasuredCsvFile(path, ReadMeasuredTable(form));
 }
 
 }  // namespace bls

@@ -2,6 +2,7 @@
 // measured peaks: filled from an import, read for an export.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "form/Form.h"
@@ -25,5 +26,12 @@ void FillMeasuredTable(Form& form, const MeasuredPeaks& peaks, const std::string
 // peak, and no (angle, mode) may appear twice; else IoError names the cell
 // ("A3 S1 uncertainty"). Unchecked columns are not read.
 MeasuredPeaks ReadMeasuredTable(const Form& form);
+
+// File > Import measured data: LoadMeasuredCsvFile, then FillMeasuredTable.
+// On an error nothing changes.
+void ImportMeasuredCsvFile(const std::filesystem::path& path, Form& form);
+
+// File > Export measured data: ReadMeasuredTable, then SaveMeasuredCsvFile.
+void ExportMeasuredCsvFile(const std::filesystem::path& path, const Form& form);
 
 }  // namespace bls

@@ -26,7 +26,7 @@ TEST(StatePath, FollowsTheBaseDirectoryRules) {
   const Case cases[] = {
       {"/xdg/state", "/home/ann", "/xdg/state/muraxo"},
       {nullptr, "/home/ann", "/home/ann/.local/state/muraxo"},
-      {"", "/home/ann", "/home/ann/.local/state/muraxo"},              // empty: unset
+      {"", "/home/ann", "/home/ann/.local/state/muraxo"},                // empty: unset
       {"relative/state", "/home/ann", "/home/ann/.local/state/muraxo"},  // relative: ignored
       {"/xdg/state", nullptr, "/xdg/state/muraxo"},
   };
@@ -47,7 +47,7 @@ TEST(Autosave, ARunningSessionLeavesNothingBehindItsCleanExit) {
     session.save(form, Model());
     EXPECT_EQ(LoadProjectFile(session.file()).form.text(Edit4), "633");
     EXPECT_TRUE(FindLeftAutosaves(folder).empty());  // its owner is running
-    AutosaveSession other(folder);                    // a second window
+    AutosaveSession other(folder);                   // a second window
     other.save(Form(), Model());
     EXPECT_NE(other.file(), session.file());
     EXPECT_TRUE(FindLeftAutosaves(folder).empty());
@@ -134,8 +134,8 @@ TEST(Autosave, LeftFilesAreFoundNewestFirstAndStrayLocksRemoved) {
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[0].file, folder / "autosave-12-bbbb.json");
   EXPECT_EQ(left[1].file, folder / "autosave-11-aaaa.json");
-  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"autosave-11-aaaa.json", "autosave-12-bbbb.json", "notes.txt",
-                                                         "session-11-aaaa.lock"}));
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"autosave-11-aaaa.json", "autosave-12-bbbb.json",
+                                                        "notes.txt", "session-11-aaaa.lock"}));
   EXPECT_TRUE(FindLeftAutosaves(folder / "missing").empty());
 }
 

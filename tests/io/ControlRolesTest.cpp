@@ -27,7 +27,8 @@ std::set<std::string> LayoutInputs() {
       // "Data" and "Layer": laser line, densities, thickness, starting constants
       "Edit4", "Edit1", "Edit5", "Edit6", "Edit174", "Edit175", "Edit176", "Edit165", "Edit166",
       // Handy Mode lock boxes and sliders
-      "CheckBox23", "CheckBox24", "CheckBox9", "CheckBox10", "ScrollBar5", "ScrollBar6", "ScrollBar9", "ScrollBar10",
+      "CheckBox23", "CheckBox24", "CheckBox9", "CheckBox10", "ScrollBar5", "ScrollBar6", "ScrollBar9",
+      "ScrollBar10",
       // "Main Control"
       "Edit179", "Edit180", "Edit181", "Edit182", "Edit183", "Edit188",
       // plot ranges and bounds, selectors, options, scale factors, sliders
@@ -55,9 +56,9 @@ TEST(ControlRoles, DisplaysAreTheOtherEditsAndNothingElse) {
   const std::set<std::string> displays = Names(DisplayControls());
   // The constants, bulk velocities, range labels and read-outs that
   // operations write, tick and map labels, the blank masks.
-  for (const char* name : {"MaskEdit41", "MaskEdit48", "Edit189", "Edit193", "Edit191", "MaskEdit23", "MaskEdit2",
-                           "MaskEdit4", "MaskEdit1", "MaskEdit13", "MaskEdit32", "MaskEdit18", "Edit186", "Edit211",
-                           "Edit218", "Edit229", "Edit235"}) {
+  for (const char* name : {"MaskEdit41", "MaskEdit48", "Edit189", "Edit193", "Edit191", "MaskEdit23",
+                           "MaskEdit2", "MaskEdit4", "MaskEdit1", "MaskEdit13", "MaskEdit32", "MaskEdit18",
+                           "Edit186", "Edit211", "Edit218", "Edit229", "Edit235"}) {
     EXPECT_EQ(displays.count(name), 1u) << name;
   }
   const std::set<std::string> inputs = Names(InputControls());

@@ -19,7 +19,7 @@ TEST(ControlArgument, TakesEachKindOfInputAsAUserSetsIt) {
   };
   const Case cases[] = {
       {"Edit4=600", Edit4, std::string("600")},
-      {"Edit4=", Edit4, std::string("")},            // an emptied edit
+      {"Edit4=", Edit4, std::string("")},                  // an emptied edit
       {"Edit15=4,5 x=1", Edit15, std::string("4,5 x=1")},  // any text, "=" included
       {"MaskEdit5=1.0E+60", MaskEdit5, std::string("1.0E+60")},
       {"Edit2=\xC2\xB5", Edit2, std::string("\xC2\xB5")},  // UTF-8
@@ -50,6 +50,7 @@ TEST(ControlArgument, RefusesWhatAUserCannotSet) {
       {"Edit4", "", "NAME=VALUE"},
       {"=5", "", "no control"},
       {"Edit999=1", "Edit999", "no control"},
+      {"Edit\x01\xFF=1", "Edit\x01\xFF", "no control"},
       {"MaskEdit41=5", "MaskEdit41", "display"},
       {"MaskEdit2=440", "MaskEdit2", "display"},
       {"Edit186=1", "Edit186", "display"},
@@ -78,6 +79,7 @@ TEST(ControlArgument, RefusesWhatAUserCannotSet) {
     } catch (const IoError& error) {
       EXPECT_EQ(error.file(), "--control") << c.argument;
       EXPECT_EQ(error.field(), c.field) << c.argument;
+      EXPECT_EQ(Printable(error.what()), error.what());
       EXPECT_NE(error.reason().find(c.reason), std::string::npos) << c.argument << ": " << error.what();
     }
   }
@@ -85,7 +87,8 @@ TEST(ControlArgument, RefusesWhatAUserCannotSet) {
 
 TEST(ControlArgument, AppliedValuesAreStoredAsTyped) {
   Form form;
-  for (const char* argument : {"Edit4=600", "CheckBox22=0", "RadioGroup3=13", "ScrollBar5=-750", "TrackBar1=1"}) {
+  for (const char* argument :
+       {"Edit4=600", "CheckBox22=0", "RadioGroup3=13", "ScrollBar5=-750", "TrackBar1=1"}) {
     ApplyControlSetting(ParseControlArgument(argument), form);
   }
   EXPECT_EQ(form.text(Edit4), "600");

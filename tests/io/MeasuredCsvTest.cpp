@@ -24,7 +24,8 @@ namespace {
 const std::string kHeader = "angle_deg,mode,frequency_ghz,uncertainty_ghz";
 
 TEST(MeasuredCsv, ReadsPeaksWhateverTheLineEndsBlankLinesAndByteOrderMark) {
-  const MeasuredPeaks expected = {{40, 0, 9.3, 0.2}, {40, 1, 12.5, 0.3}, {77.5, 4, 31, 1.5e-3}, {90, 2, 20, 0.25}};
+  const MeasuredPeaks expected = {
+      {40, 0, 9.3, 0.2}, {40, 1, 12.5, 0.3}, {77.5, 4, 31, 1.5e-3}, {90, 2, 20, 0.25}};
   const std::string rows[] = {"40,R,9.3,0.2", "40,S1,12.5,0.3", "77.5,S4,31,1.5e-3", "90.0,S2,2e1,.25"};
   const auto join = [&](const std::string& end, const std::string& blank) {
     std::string text = blank + kHeader + end + blank;
@@ -34,9 +35,9 @@ TEST(MeasuredCsv, ReadsPeaksWhateverTheLineEndsBlankLinesAndByteOrderMark) {
   const std::string variants[] = {
       join("\n", ""),
       join("\r\n", ""),
-      join("\n", "\n"),                 // blank lines everywhere
-      join("\r\n", " \t\r\n"),          // blank lines of blanks, CR LF
-      "\xEF\xBB\xBF" + join("\n", ""),  // byte-order mark
+      join("\n", "\n"),                                     // blank lines everywhere
+      join("\r\n", " \t\r\n"),                              // blank lines of blanks, CR LF
+      "\xEF\xBB\xBF" + join("\n", ""),                      // byte-order mark
       join("\n", "").substr(0, join("\n", "").size() - 1),  // no line end after the last line
   };
   for (const std::string& text : variants) {

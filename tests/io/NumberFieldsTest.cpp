@@ -2,8 +2,8 @@
 
 #include <cfloat>
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -79,8 +79,8 @@ TEST(ExactText, ValuesWithoutDigitsHaveTheirWords) {
 }
 
 TEST(ExactText, RefusesTextsItNeverWrites) {
-  for (const char* text : {"", " 1", "1 ", "1,5", "0x1p3", "infinity", "INF", "nan(1)", "NaN", "1e", "e5", "--1",
-                           "1e99999", "-1e99999", "1e-99999", "+", ".", "1.2.3"}) {
+  for (const char* text : {"", " 1", "1 ", "1,5", "0x1p3", "infinity", "INF", "nan(1)", "NaN", "1e", "e5",
+                           "--1", "1e99999", "-1e99999", "1e-99999", "+", ".", "1.2.3"}) {
     EXPECT_FALSE(ParseExactText(text).has_value()) << text;
   }
   EXPECT_FALSE(ParseExactText("0." + std::string(100, '1')).has_value());  // longer than any written text
@@ -93,28 +93,17 @@ TEST(StrictDecimal, TheWholeFieldIsTheNumber) {
     double value;
   };
   const Case cases[] = {
-      {"40", DecimalStatus::Ok, 40},
-      {"9.3", DecimalStatus::Ok, 9.3},
-      {"-1.5e3", DecimalStatus::Ok, -1500},
-      {"+2", DecimalStatus::Ok, 2},
-      {".5", DecimalStatus::Ok, 0.5},
-      {"5.", DecimalStatus::Ok, 5},
-      {"1E-2", DecimalStatus::Ok, 0.01},
-      {"0.30000000000000004", DecimalStatus::Ok, 0.1 + 0.2},
-      {"", DecimalStatus::NotANumber, 0},
-      {" 40", DecimalStatus::NotANumber, 0},
-      {"40 ", DecimalStatus::NotANumber, 0},
-      {"4,0", DecimalStatus::NotANumber, 0},
-      {"12abc", DecimalStatus::NotANumber, 0},
-      {"0x10", DecimalStatus::NotANumber, 0},
-      {"inf", DecimalStatus::NotANumber, 0},
-      {"nan", DecimalStatus::NotANumber, 0},
-      {"1e", DecimalStatus::NotANumber, 0},
-      {"e1", DecimalStatus::NotANumber, 0},
-      {"+-1", DecimalStatus::NotANumber, 0},
-      {".", DecimalStatus::NotANumber, 0},
-      {"1e400", DecimalStatus::OutOfRange, 0},
-      {"-1e400", DecimalStatus::OutOfRange, 0},
+      {"40", DecimalStatus::Ok, 40},           {"9.3", DecimalStatus::Ok, 9.3},
+      {"-1.5e3", DecimalStatus::Ok, -1500},    {"+2", DecimalStatus::Ok, 2},
+      {".5", DecimalStatus::Ok, 0.5},          {"5.", DecimalStatus::Ok, 5},
+      {"1E-2", DecimalStatus::Ok, 0.01},       {"0.30000000000000004", DecimalStatus::Ok, 0.1 + 0.2},
+      {"", DecimalStatus::NotANumber, 0},      {" 40", DecimalStatus::NotANumber, 0},
+      {"40 ", DecimalStatus::NotANumber, 0},   {"4,0", DecimalStatus::NotANumber, 0},
+      {"12abc", DecimalStatus::NotANumber, 0}, {"0x10", DecimalStatus::NotANumber, 0},
+      {"inf", DecimalStatus::NotANumber, 0},   {"nan", DecimalStatus::NotANumber, 0},
+      {"1e", DecimalStatus::NotANumber, 0},    {"e1", DecimalStatus::NotANumber, 0},
+      {"+-1", DecimalStatus::NotANumber, 0},   {".", DecimalStatus::NotANumber, 0},
+      {"1e400", DecimalStatus::OutOfRange, 0}, {"-1e400", DecimalStatus::OutOfRange, 0},
   };
   for (const Case& c : cases) {
     double value = -7;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "form/MeasuredTable.h"
 #include "io/IoError.h"
 #include "io/MeasuredCsv.h"
@@ -38,7 +39,8 @@ std::vector<ControlId> TableBoxes() {
 
 void ExpectSameTable(const Form& actual, const Form& expected) {
   for (const ControlId id : TableEdits()) EXPECT_EQ(actual.text(id), expected.text(id)) << ControlName(id);
-  for (const ControlId id : TableBoxes()) EXPECT_EQ(actual.checked(id), expected.checked(id)) << ControlName(id);
+  for (const ControlId id : TableBoxes())
+    EXPECT_EQ(actual.checked(id), expected.checked(id)) << ControlName(id);
 }
 
 // A table with something in every cell, every column checked.
@@ -52,9 +54,10 @@ Form Scrambled() {
 
 TEST(TablePeaks, TheDefaultTableReadsAsItsEighteenPeaks) {
   // The layout's default data: A1 ... A9, R and S_1, in column order.
-  const double rows[9][5] = {{40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-                             {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-                             {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
+  const double rows[9][5] = {
+      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
+      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
+      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
   MeasuredPeaks expected;
   for (const auto& r : rows) {
     expected.push_back({r[0], 0, r[1], r[2]});
@@ -64,9 +67,10 @@ TEST(TablePeaks, TheDefaultTableReadsAsItsEighteenPeaks) {
 }
 
 TEST(TablePeaks, ImportingTheExportOfTheDefaultTableGivesTheDefaults) {
-  const std::string csv = MeasuredCsv(ReadMeasuredTable(Form()));
+  test::TempFolder folder;
+  ExportMeasuredCsvFile(folder / "defaults.csv", Form());
   Form form = Scrambled();
-  FillMeasuredTable(form, ParseMeasuredCsv(csv, "defaults.csv"), "defaults.csv");
+  ImportMeasuredCsvFile(folder / "defaults.csv", form);
   ExpectSameTable(form, Form());
 }
 
@@ -102,10 +106,8 @@ TEST(TablePeaks, ImportRefusingPeaksChangesNothing) {
   MeasuredPeaks fourteen(fifteen.begin(), fifteen.end() - 1);
   fourteen.push_back({5, 1, 12, 0.2});  // a second mode at a known angle: still 14 angles
   const std::pair<MeasuredPeaks, const char*> refused[] = {
-      {fifteen, "15 distinct angles"},
-      {{{40, 0, 9.3, 0.2}, {40, 0, 9.4, 0.2}}, "twice"},
-      {{{40, 5, 9.3, 0.2}}, "none of R"},
-      {{{0, 0, 9.3, 0.2}}, "(0, 90]"},
+      {fifteen, "15 distinct angles"},    {{{40, 0, 9.3, 0.2}, {40, 0, 9.4, 0.2}}, "twice"},
+      {{{40, 5, 9.3, 0.2}}, "none of R"}, {{{0, 0, 9.3, 0.2}}, "(0, 90]"},
       {{{40, 0, 9.3, -0.2}}, "above 0"},
   };
   for (const auto& [peaks, reason] : refused) {
@@ -132,11 +134,10 @@ TEST(TablePeaks, ExportNamesTheCellThatIsNoValidPeak) {
     const char* field;
   };
   const Case cases[] = {
-      {Edit2, "abc", "A1 R frequency"},     {Edit10, "", "A1 R uncertainty"},    // half a row
-      {Edit11, "0,3", "A1 S1 uncertainty"}, {Edit27, "", "A2 angle"},
-      {Edit49, "95", "A3 angle"},           {Edit72, "-11.3", "A4 R frequency"},
-      {Edit49, "45", "A3 angle"},  // the angle of A2 again
-      {Edit12, "0.1", "A1 S2 frequency"},   // an uncertainty without its frequency
+      {Edit2, "abc", "A1 R frequency"},     {Edit10, "", "A1 R uncertainty"},  // half a row
+      {Edit11, "0,3", "A1 S1 uncertainty"}, {Edit27, "", "A2 angle"},         {Edit49, "95", "A3 angle"},
+      {Edit72, "-11.3", "A4 R frequency"},  {Edit49, "45", "A3 angle"},  // the angle of A2 again
+      {Edit12, "0.1", "A1 S2 frequency"},  // an uncertainty without its frequency
   };
   for (const Case& c : cases) {
     Form form;
