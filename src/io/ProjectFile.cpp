@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "io/AtomicWrite.h"
@@ -141,8 +142,8 @@ class ProjectReader {
     for (const auto& [name, value] : controls.items()) {
       const std::string path = "controls." + name;
       if (const std::string why = NotAnInputReason(name); !why.empty()) {
-        fail(path,
-             IsDisplayControl(*ControlByName(name)) ? why + " (its text belongs under \"displays\")" : why);
+        const std::optional<ControlId> id = ControlByName(name);
+        fail(path, id && IsDisplayControl(*id) ? why + " (its text belongs under \"displays\")" : why);
       }
       ApplyControlSetting(settingOf(*ControlByName(name), value, path), project_.form);
     }
