@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzTargets.h"
+#include "IoFuzzTargets.h"
 
 namespace bls::robustness {
 namespace {
@@ -43,6 +44,10 @@ void Replay(const char* fuzzer, void (*run)(const std::uint8_t*, std::size_t)) {
 TEST(FuzzCorpus, NumberTextInputsReplay) { Replay("number_text", fuzz::RunNumberText); }
 
 TEST(FuzzCorpus, FormEventInputsReplay) { Replay("form_events", fuzz::RunFormEvents); }
+
+TEST(FuzzCorpus, ProjectFileInputsReplay) { Replay("project_file", fuzz::RunProjectFile); }
+
+TEST(FuzzCorpus, MeasuredCsvInputsReplay) { Replay("measured_csv", fuzz::RunMeasuredCsv); }
 
 }  // namespace
 }  // namespace bls::robustness
