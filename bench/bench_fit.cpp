@@ -3,24 +3,19 @@
 // window's starting values, on one and on two threads.
 #include <benchmark/benchmark.h>
 
+#include "events/FormEvents.h"
 #include "fit/Fit.h"
+#include "io/TablePeaks.h"
 
 namespace {
 
+// The window's starting values and its default measured table (nine angles,
+// R and S1 each), as the command line takes them.
 bls::SampleValues DefaultValues() { return bls::SampleValues{532, 59, 3970, 10778, 496, 168, 440, 221}; }
 
-// The window's default measured table, angle by angle, R then S1 (GHz).
 bls::MeasuredPeaks DefaultPeaks() {
-  const double rows[9][5] = {
-      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
-  bls::MeasuredPeaks peaks;
-  for (const auto& r : rows) {
-    peaks.push_back({r[0], 0, r[1], r[2]});
-    peaks.push_back({r[0], 1, r[3], r[4]});
-  }
-  return peaks;
+  const bls::FormEvents window;
+  return bls::ReadMeasuredTable(window.workspace().form);
 }
 
 void BM_ChiSquare(benchmark::State& state) {

@@ -28,6 +28,10 @@ class Command {
   // UsageError (or BadMaterial, std::invalid_argument) for bad input and
   // RootNotFound when a mode cannot be found.
   virtual void Run(std::ostream& out) = 0;
+  // The exit status after a Run that returned: 0, or 1 for a computation
+  // that ran but did not succeed (a fit that did not converge) and still
+  // printed its output.
+  virtual int ExitStatus() const { return 0; }
 };
 
 struct CommandEntry {
@@ -41,5 +45,6 @@ const std::vector<CommandEntry>& CommandTable();
 
 std::unique_ptr<Command> MakeBranchesCommand();
 std::unique_ptr<Command> MakeCutoffsCommand();
+std::unique_ptr<Command> MakeFitCommand();
 
 }  // namespace bls::cli

@@ -8,6 +8,8 @@ const std::vector<CommandEntry>& CommandTable() {
        MakeBranchesCommand},
       {"cutoffs", "the q*d where a mode starts or ends at the substrate's transverse velocity, as CSV",
        MakeCutoffsCommand},
+      {"fit", "fit elastic constants, thickness or density to measured peaks, as JSON with uncertainties",
+       MakeFitCommand},
   };
   return table;
 }
