@@ -125,7 +125,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   std::vector<LeastSquaresResult> ends(starts.size());
   std::mutex progressMutex;
   ParallelFor(starts.size(), options.threads, [&](std::size_t k) {
-    PeakResiduals problem(solver, request.values, request.peaks, free, 1);
+    PeakResiduals problem(solver, request.values, request.peaks, free);
     LeastSquaresOptions lso;
     lso.xTolerance = kStepTolerance;
     lso.cancel = options.cancel;
@@ -174,7 +174,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   r.iterations = end.iterations;
 
   // The model once more at the solution, for the peaks whose mode is missing.
-  const PeakResiduals problem(solver, request.values, request.peaks, free, options.threads);
+  const PeakResiduals problem(solver, request.values, request.peaks, free);
   const PeakEvaluation at = problem.Evaluate(end.parameters, false);
   r.values = at.values;
   MeasuredPeaks missing;
@@ -232,9 +232,8 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   return r;
 }
 
-double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks,
-                   int threads) {
-  const PeakResiduals problem(solver, values, peaks, {}, threads);
+double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks) {
+  const PeakResiduals problem(solver, values, peaks, {});
   const PeakEvaluation e = problem.Evaluate({}, false);
   double chi2 = 0;
   for (std::size_t i = 0; i < peaks.size(); ++i) {

@@ -98,7 +98,6 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request,
 // chi2 of the peaks at `values` (sigmas absolute), over the peaks whose mode
 // exists there; for maps of chi2 over two parameters. `values` must lie in
 // the physical range.
-double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks,
-                   int threads = 1);
+double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks);
 
 }  // namespace bls

@@ -5,14 +5,13 @@
 #include <stdexcept>
 
 #include "fit/ModeDerivatives.h"
-#include "fit/ParallelFor.h"
 #include "physics/BackscatteringModel.h"
 
 namespace bls {
 
 PeakResiduals::PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
-                             std::vector<FitParameter> free, int threads)
-    : solver_(solver), values_(values), peaks_(std::move(peaks)), free_(std::move(free)), threads_(threads) {
+                             std::vector<FitParameter> free)
+    : solver_(solver), values_(values), peaks_(std::move(peaks)), free_(std::move(free)) {
   std::map<double, std::size_t> groupOfAngle;
   for (std::size_t i = 0; i < peaks_.size(); ++i) {
     const auto [it, added] = groupOfAngle.try_emplace(peaks_[i].angleDeg, groups_.size());
@@ -65,8 +64,7 @@ PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacob
 
 void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
   e.jacobian = DenseMatrix(peaks_.size(), free_.size());
-  // Each peak writes only its own row.
-  ParallelFor(peaks_.size(), threads_, [&](std::size_t i) {
+  for (std::size_t i = 0; i < peaks_.size(); ++i) {
     const double angleDeg = peaks_[i].angleDeg;
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, angleDeg, e.values.lambdaNm);
     const std::vector<TFloat> dv = e.missing[i]
@@ -75,7 +73,7 @@ void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
     for (std::size_t j = 0; j < dv.size(); ++j) {
       e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
     }
-  });
+  }
 }
 
 bool PeakResiduals::Residuals(std::span<const double> p, std::span<double> r) {

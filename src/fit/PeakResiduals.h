@@ -29,10 +29,8 @@ struct PeakEvaluation {
 
 class PeakResiduals : public LeastSquaresProblem {
  public:
-  // `threads`: the derivatives of the peaks are computed on up to this many
-  // threads.
   PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
-                std::vector<FitParameter> free, int threads = 1);
+                std::vector<FitParameter> free);
 
   std::size_t ResidualCount() const override { return peaks_.size(); }
   std::size_t ParameterCount() const override { return free_.size(); }
@@ -59,7 +57,6 @@ class PeakResiduals : public LeastSquaresProblem {
   SampleValues values_;
   MeasuredPeaks peaks_;
   std::vector<FitParameter> free_;
-  int threads_;
   std::vector<AngleGroup> groups_;
   // The latest evaluation, reused when the solver asks for the Jacobian at
   // the point it has just evaluated.
