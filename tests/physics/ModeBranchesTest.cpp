@@ -10,6 +10,7 @@
 #include "physics/LayeredCases.h"
 #include "physics/ModeBranches.h"
 #include "physics/ModeRoots.h"
+#include "physics/RootNotFound.h"
 
 namespace bls {
 namespace {
@@ -305,6 +306,25 @@ TEST(ModeBranches, ModeCountIsOnePlusTheCutOffsBelow) {
       }
       EXPECT_EQ(static_cast<int>(ScanRoots(f, qd, 0, false).size()), expected) << Where(c.name, qd);
     }
+  }
+}
+
+// When the search cannot produce the modes the cut-offs call for, the
+// answer is an error naming q d and the counts, never a shorter list.
+TEST(ModeBranches, AModeThatCannotBeFoundIsAnError) {
+  const LayeredCase c = test::DefaultPair();
+  const SecularFunction f(c.substrate, c.layer);
+  ASSERT_EQ(RootsAt(f, 1, CountRange{2, 2}).size(), 2u);
+  try {
+    RootsAt(f, 1, CountRange{3, 3});
+    ADD_FAILURE() << "three modes found at q d = 1";
+  } catch (const RootNotFound& e) {
+    const std::string text = e.what();
+    const std::string start =
+        "root not found: at q*d = 1 3 modes should lie below the substrate's "
+        "transverse velocity 6427.27";  // sqrt(164e9 / 3970)
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.substr(text.size() - 13), " m/s, 2 found");
   }
 }
 
