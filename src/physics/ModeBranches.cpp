@@ -36,10 +36,11 @@ int CutOffsBetween(const std::vector<CutOff>& cutOffs, TFloat from, TFloat to) {
 // mode that appeared at a cut-off in between starts at alpha = 0; one that
 // ended there was the one nearest alpha = 0. Then one evaluation between
 // consecutive predictions and at both ends of the range: `count` sign
-// changes give `count` brackets, which hold one root each. False when the
-// signs do not alternate (the caller searches afresh).
+// changes give `count` brackets, which hold one root each (no more roots
+// exist). False when the signs do not alternate (the caller searches afresh).
 bool Continue(const SecularFunction& f, TFloat qd, const Previous& last, const Previous* beforeLast,
               int count, std::vector<TFloat>& roots) {
+  roots.clear();
   std::vector<TFloat> predicted = last.alpha;
   if (beforeLast != nullptr && beforeLast->alpha.size() == last.alpha.size()) {
     const TFloat t = (qd - last.qd) / (last.qd - beforeLast->qd);
@@ -55,23 +56,25 @@ bool Continue(const SecularFunction& f, TFloat qd, const Previous& last, const P
   } else if (change != 0) {
     return false;
   }
-  const TFloat alphaMax = f.AlphaMax();
+  const auto value = [&f, qd](TFloat alpha) { return f.Value(alpha, qd); };
+  if (count == 0) {
+    // No mode: F keeps its sign from alpha = 0 to AlphaMax.
+    const TFloat atBulk = value(0), atLowEnd = value(f.AlphaMax());
+    return atBulk != 0 && SignOf(atBulk) == SignOf(atLowEnd);
+  }
   std::vector<TFloat> separator(count + 1);
   separator[0] = 0;
-  separator[count] = alphaMax;
+  separator[count] = f.AlphaMax();
   for (int k = 1; k < count; ++k) separator[k] = (predicted[k - 1] + predicted[k]) / 2;
   for (int k = 0; k < count; ++k) {
     if (!(separator[k] < separator[k + 1])) return false;
   }
-  const auto value = [&f, qd](TFloat alpha) { return f.Value(alpha, qd); };
   std::vector<TFloat> atSeparator(count + 1);
   for (int k = 0; k <= count; ++k) {
     atSeparator[k] = value(separator[k]);
     if (atSeparator[k] == 0) return false;
     if (k > 0 && SignOf(atSeparator[k]) == SignOf(atSeparator[k - 1])) return false;
   }
-  if (count == 0) return true;
-  roots.clear();
   for (int k = 0; k < count; ++k) {
     Bracket b{separator[k], separator[k + 1], atSeparator[k], atSeparator[k + 1]};
     // The prediction splits the bracket: Brent starts next to the root.

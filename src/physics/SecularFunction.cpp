@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "numeric/ShortestText.h"
 #include "physics/MaterialCheck.h"

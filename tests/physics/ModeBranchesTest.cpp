@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "physics/LayeredCases.h"
 #include "physics/ModeBranches.h"
 #include "physics/ModeRoots.h"
+#include "physics/RootNotFound.h"
 
 namespace bls {
 namespace {
@@ -77,6 +79,66 @@ TEST(ModeBranches, ThickSoftLayersCarryTheLayersRayleighWave) {
     const SecularFunction f(c.substrate, c.layer);
     EXPECT_NEAR(*ModeVelocity(f, 0, 30) / RayleighVelocity(c.layer), 1, 1e-8L) << c.name;
   }
+}
+
+// The interface (Stoneley) wave of two welded half-spaces, from potentials
+// phi = A exp(-k a z), psi = B exp(-k b z) above (material 1) and
+// phi = C exp(k a' z), psi = D exp(k b' z) below (material 2): continuity of
+// u_x, u_z, sigma_zz and sigma_xz at z = 0, with the i of the psi columns
+// and of the u_x and sigma_xz rows taken out, is a real 4 x 4 determinant;
+// its root between the larger Rayleigh and the smaller transverse velocity,
+// by bisection.
+TFloat StoneleyVelocity(const Material& above, const Material& below) {
+  const auto determinant = [&](TFloat v) {
+    const auto decay = [v](const Material& m, TFloat c) {
+      return std::sqrt(1 - v * v * m.density / (c * 1e9L));
+    };
+    const TFloat a1 = decay(above, above.c11), b1 = decay(above, above.c44);
+    const TFloat a2 = decay(below, below.c11), b2 = decay(below, below.c44);
+    const TFloat s1 = 2 - v * v * above.density / (above.c44 * 1e9L),
+                 s2 = 2 - v * v * below.density / (below.c44 * 1e9L);
+    const TFloat m1 = above.c44, m2 = below.c44;
+    TFloat m[4][4] = {{1, -b1, -1, -b2},
+                      {-a1, 1, -a2, -1},
+                      {m1 * s1, -2 * m1 * b1, -m2 * s2, -2 * m2 * b2},
+                      {-2 * m1 * a1, m1 * s1, -2 * m2 * a2, -m2 * s2}};
+    TFloat det = 1;
+    for (int k = 0; k < 4; ++k) {
+      int pivot = k;
+      for (int r = k + 1; r < 4; ++r) {
+        if (std::fabs(m[r][k]) > std::fabs(m[pivot][k])) pivot = r;
+      }
+      if (pivot != k) {
+        std::swap(m[k], m[pivot]);
+        det = -det;
+      }
+      det *= m[k][k];
+      for (int r = k + 1; r < 4; ++r) {
+        const TFloat factor = m[r][k] / m[k][k];
+        for (int c = k; c < 4; ++c) m[r][c] -= factor * m[k][c];
+      }
+    }
+    return det;
+  };
+  TFloat lo = std::max(RayleighVelocity(above), RayleighVelocity(below));
+  TFloat hi = std::min(TransverseVelocity(above), TransverseVelocity(below)) * (1 - 1e-15L);
+  EXPECT_NE(determinant(lo) < 0, determinant(hi) < 0) << "no interface wave";
+  for (int i = 0; i < 200; ++i) {
+    const TFloat mid = (lo + hi) / 2;
+    ((determinant(mid) < 0) == (determinant(lo) < 0) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+// A heavy layer a little slower than the substrate: the two admit an
+// interface wave, and on a thick layer S1 becomes it (the free surface is
+// exp(-2 b q d) ~ 1e-12 away in the layer's transverse decay b).
+TEST(ModeBranches, ThickLayersCarryTheInterfaceWaveWhereOneExists) {
+  const Material substrate = IsotropicMaterial(3970, 496, 168);
+  const Material layer = IsotropicMaterial(12000, 1341, 447);
+  const SecularFunction f(substrate, layer);
+  EXPECT_NEAR(*ModeVelocity(f, 1, 100) / StoneleyVelocity(layer, substrate), 1, 1e-11L);
+  EXPECT_NEAR(*ModeVelocity(f, 0, 100) / RayleighVelocity(layer), 1, 1e-11L);
 }
 
 // Every velocity found is a zero of det_g / (4 gamma_TL gamma_LL) evaluated
@@ -244,6 +306,25 @@ TEST(ModeBranches, ModeCountIsOnePlusTheCutOffsBelow) {
       }
       EXPECT_EQ(static_cast<int>(ScanRoots(f, qd, 0, false).size()), expected) << Where(c.name, qd);
     }
+  }
+}
+
+// When the search cannot produce the modes the cut-offs call for, the
+// answer is an error naming q d and the counts, never a shorter list.
+TEST(ModeBranches, AModeThatCannotBeFoundIsAnError) {
+  const LayeredCase c = test::DefaultPair();
+  const SecularFunction f(c.substrate, c.layer);
+  ASSERT_EQ(RootsAt(f, 1, CountRange{2, 2}).size(), 2u);
+  try {
+    RootsAt(f, 1, CountRange{3, 3});
+    ADD_FAILURE() << "three modes found at q d = 1";
+  } catch (const RootNotFound& e) {
+    const std::string text = e.what();
+    const std::string start =
+        "root not found: at q*d = 1 3 modes should lie below the substrate's "
+        "transverse velocity 6427.27";  // sqrt(164e9 / 3970)
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_EQ(text.substr(text.size() - 13), " m/s, 2 found");
   }
 }
 
