@@ -58,7 +58,8 @@ void CheckTable(const MeasuredPeaks& peaks) {
     Check(refused, "more angles than columns are refused");
     for (int k = 0; k < kTableColumns; ++k) {
       const TableColumnControls& column = TableColumnControlsOf(k);
-      Check(form.checked(column.include) == before.checked(column.include), "a refused import changes no box");
+      Check(form.checked(column.include) == before.checked(column.include),
+            "a refused import changes no box");
       Check(form.text(column.angle) == before.text(column.angle), "a refused import changes no angle");
       for (const ControlId cell : column.cells) {
         Check(form.text(cell) == before.text(cell), "a refused import changes no cell");
@@ -71,7 +72,8 @@ void CheckTable(const MeasuredPeaks& peaks) {
   std::sort(ordered.begin(), ordered.end(), [](const MeasuredPeak& a, const MeasuredPeak& b) {
     return a.angleDeg != b.angleDeg ? a.angleDeg < b.angleDeg : a.mode < b.mode;
   });
-  Check(SamePeaks(ReadMeasuredTable(form), ordered), "the table reads back the imported peaks", MeasuredCsv(peaks));
+  Check(SamePeaks(ReadMeasuredTable(form), ordered), "the table reads back the imported peaks",
+        MeasuredCsv(peaks));
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ void RunProjectFile(const std::uint8_t* data, std::size_t size) {
     Model model;
     ApplyProject(project, form, model);
     for (const ControlId id : InputControls()) {
-      Check(CurrentSetting(form, id).value == CurrentSetting(project.form, id).value, "an input as in the file",
-            ControlName(id));
+      Check(CurrentSetting(form, id).value == CurrentSetting(project.form, id).value,
+            "an input as in the file", ControlName(id));
     }
     const std::string written = ProjectJson(form, model);
     Form again;
