@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales "$@")
+          qt6-base-dev libgl-dev locales libcli11-dev libmpfr-dev libmpc-dev libgsl-dev nlohmann-json3-dev
+          "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -42,16 +42,25 @@ ControlSpec& Builder::dataEdit(ControlId id, std::optional<ControlId> parent, Bo
   return s;
 }
 
+ControlSpec& Builder::displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                                  std::string text) {
+  ControlSpec& s = dataEdit(id, parent, box, font, std::move(text));
+  s.display = true;
+  return s;
+}
+
 ControlSpec& Builder::labelEdit(ControlId id, Box box) {
   ControlSpec& s = place(id, std::nullopt, box);
   s.bold = true;
   s.borderless = true;
+  s.display = true;
   return s;
 }
 
 ControlSpec& Builder::mask(ControlId id, Box box) {
   ControlSpec& s = place(id, std::nullopt, box);
   s.borderless = true;
+  s.display = true;
   s.zOrder = -1;
   return s;
 }

@@ -45,6 +45,10 @@ struct ControlSpec {
   bool bold = false;
   bool borderless = false;
   bool readOnly = false;
+  // Edits that show what operations compute (constants, bulk velocities,
+  // range labels, read-outs, tick and map labels, the blank masks): no
+  // operation reads their text back, so they are no input of the tool.
+  bool display = false;
   // Stacking among the window's widgets. -1: beneath every other control and
   // every static label (the blank masks around the map, which other controls
   // and the map labels overlap); +1: above the other controls (the swatches

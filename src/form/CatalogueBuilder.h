@@ -37,6 +37,9 @@ class Builder {
   // An input or display edit: black background, coloured font.
   ControlSpec& dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
                         std::string text = {});
+  // A data edit that operations write and never read.
+  ControlSpec& displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                           std::string text = {});
   // A tick or map label: borderless silver edit, bold 11-pixel font.
   ControlSpec& labelEdit(ControlId id, Box box);
   // A blank borderless silver edit beneath everything else.

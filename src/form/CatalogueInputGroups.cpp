@@ -20,12 +20,12 @@ void AddDataGroup(Builder& b) {
   b.dataEdit(Edit174, g, {359, 20, 38, 21}, clLime, "496");
   b.dataEdit(Edit175, g, {359, 37, 38, 21}, clLime, "168");
   b.dataEdit(Edit176, g, {359, 54, 38, 21}, clLime, "148");
-  b.dataEdit(Edit189, g, {400, 20, 38, 21}, clLime);
-  b.dataEdit(Edit190, g, {400, 37, 38, 21}, clLime);
-  b.dataEdit(Edit193, g, {400, 54, 38, 21}, clLime);
+  b.displayEdit(Edit189, g, {400, 20, 38, 21}, clLime);
+  b.displayEdit(Edit190, g, {400, 37, 38, 21}, clLime);
+  b.displayEdit(Edit193, g, {400, 54, 38, 21}, clLime);
   // Substrate bulk velocities, m/s.
-  b.dataEdit(Edit191, g, {504, 22, 39, 21}, clLime);
-  b.dataEdit(Edit192, g, {504, 50, 39, 21}, clLime);
+  b.displayEdit(Edit191, g, {504, 22, 39, 21}, clLime);
+  b.displayEdit(Edit192, g, {504, 50, 39, 21}, clLime);
 }
 
 void AddLayerGroup(Builder& b) {
@@ -34,13 +34,13 @@ void AddLayerGroup(Builder& b) {
   // Layer constants in GPa: starting column, then modified column.
   b.dataEdit(Edit165, g, {41, 20, 40, 21}, clAqua, "440");
   b.dataEdit(Edit166, g, {41, 37, 40, 21}, clAqua, "221");
-  b.dataEdit(MaskEdit23, g, {41, 54, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit2, g, {84, 20, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit3, g, {84, 37, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit4, g, {84, 54, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit23, g, {41, 54, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit2, g, {84, 20, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit3, g, {84, 37, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit4, g, {84, 54, 40, 21}, clAqua);
   // Layer bulk velocities, m/s; replaced at the first redraw.
-  b.dataEdit(MaskEdit1, g, {140, 23, 36, 21}, clAqua, "6542");
-  b.dataEdit(MaskEdit12, g, {140, 50, 36, 21}, clAqua, "3556");
+  b.displayEdit(MaskEdit1, g, {140, 23, 36, 21}, clAqua, "6542");
+  b.displayEdit(MaskEdit12, g, {140, 50, 36, 21}, clAqua, "3556");
 }
 
 void AddHandyModeGroup(Builder& b) {
@@ -51,14 +51,14 @@ void AddHandyModeGroup(Builder& b) {
     b.checkBox(id, g, {left, 14, 15, 17}, "", false).background = clMoneyGreen;
   }
   // Range labels: 1.4 x start above each slider, 0.6 x start below it.
-  b.dataEdit(MaskEdit13, g, {10, 31, 40, 21}, clLime);
-  b.dataEdit(MaskEdit28, g, {50, 31, 40, 21}, clLime);
-  b.dataEdit(MaskEdit30, g, {10, 261, 40, 21}, clLime);
-  b.dataEdit(MaskEdit32, g, {50, 261, 40, 21}, clLime);
-  b.dataEdit(MaskEdit15, g, {119, 31, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit16, g, {159, 31, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit17, g, {119, 262, 40, 21}, clAqua);
-  b.dataEdit(MaskEdit18, g, {159, 262, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit13, g, {10, 31, 40, 21}, clLime);
+  b.displayEdit(MaskEdit28, g, {50, 31, 40, 21}, clLime);
+  b.displayEdit(MaskEdit30, g, {10, 261, 40, 21}, clLime);
+  b.displayEdit(MaskEdit32, g, {50, 261, 40, 21}, clLime);
+  b.displayEdit(MaskEdit15, g, {119, 31, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit16, g, {159, 31, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit17, g, {119, 262, 40, 21}, clAqua);
+  b.displayEdit(MaskEdit18, g, {159, 262, 40, 21}, clAqua);
   // One of the 1500 steps moves a constant by 0.4/750 of its starting value.
   b.slider(ScrollBar5, g, {17, 52, 25, 199}, Orientation::Vertical, -750, 750, 0);
   b.slider(ScrollBar6, g, {56, 52, 25, 199}, Orientation::Vertical, -750, 750, 0);

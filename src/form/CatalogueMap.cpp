@@ -54,7 +54,7 @@ void AddReadOutsAndBadge(Builder& b) {
   version.background = clBlack;
   version.fontColor = clLime;
   b.label(Label78, {849, 45, 47, 13}, "g correlator");
-  b.dataEdit(MaskEdit41, std::nullopt, {832, 59, 88, 21}, clSkyBlue);
+  b.displayEdit(MaskEdit41, std::nullopt, {832, 59, 88, 21}, clSkyBlue);
   b.label(Label14, {921, 45, 81, 13}, "coarse scale factor");
   b.dataEdit(MaskEdit5, std::nullopt, {918, 59, 97, 21}, clSkyBlue, "1.0E+61");
 }

@@ -76,7 +76,7 @@ void AddDetGPlot(Builder& b) {
   }
   b.labelEdit(Edit211, {380, 650, 66, 16});
   b.label(Label7, {545, 689, 50, 13}, "max_det_g:");
-  b.dataEdit(MaskEdit48, std::nullopt, {599, 685, 302, 21}, clSkyBlue);
+  b.displayEdit(MaskEdit48, std::nullopt, {599, 685, 302, 21}, clSkyBlue);
   // Velocity range sliders, m/s: v_min, then v_max.
   b.slider(ScrollBar1, std::nullopt, {405, 707, 495, 12}, Orientation::Horizontal, 1, 3999, 3000);
   b.slider(ScrollBar2, std::nullopt, {405, 723, 495, 12}, Orientation::Horizontal, 4000, 20000, 6000);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form/CatalogueBuilder.h"
+#include "form/MeasuredTable.h"
 
 namespace bls::catalogue {
 
@@ -12,16 +13,8 @@ namespace {
 
 using enum ControlId;
 
-// Controls of one column: include box, angle edit, then frequency and
-// uncertainty edit of R, S_1, S_2, S_3, S_4.
-struct Column {
-  ControlId include;
-  ControlId angle;
-  std::array<ControlId, 10> cells;
-};
-
 // clang-format off
-constexpr std::array<Column, 14> kColumns = {{
+constexpr std::array<TableColumnControls, kTableColumns> kColumns = {{
     {CheckBox1,  Edit15,  {Edit2,   Edit10,  Edit3,   Edit11,  Edit7,   Edit12,  Edit8,   Edit13,  Edit9,   Edit14}},
     {CheckBox2,  Edit27,  {Edit28,  Edit29,  Edit30,  Edit31,  Edit32,  Edit33,  Edit34,  Edit35,  Edit36,  Edit37}},
     {CheckBox3,  Edit49,  {Edit50,  Edit51,  Edit52,  Edit53,  Edit54,  Edit55,  Edit56,  Edit57,  Edit58,  Edit59}},
@@ -61,7 +54,7 @@ void AddExperimentalTable(Builder& b) {
              "Experimental data: Angles of incidence / phonon frequencies + uncertainties (GHz)");
   const auto g = GroupBox4;
   for (std::size_t c = 0; c < kColumns.size(); ++c) {
-    const Column& col = kColumns[c];
+    const TableColumnControls& col = kColumns[c];
     const bool hasData = c < kDefaults.size();
     const auto text = [&](std::size_t i) { return std::string(hasData ? kDefaults[c][i] : ""); };
     const int k = static_cast<int>(c % 7);
@@ -85,3 +78,11 @@ void AddExperimentalTable(Builder& b) {
 }
 
 }  // namespace bls::catalogue
+
+namespace bls {
+
+const TableColumnControls& TableColumnControlsOf(int k) {
+  return catalogue::kColumns.at(static_cast<std::size_t>(k));
+}
+
+}  // namespace bls

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "robustness/FuzzTargets.h"
+#include "robustness/IoFuzzTargets.h"
 
 namespace bls::test {
 namespace {
@@ -43,6 +44,10 @@ void Replay(const char* fuzzer, void (*run)(const std::uint8_t*, std::size_t)) {
 TEST(FuzzCorpus, NumberTextInputsReplay) { Replay("number_text", RunNumberText); }
 
 TEST(FuzzCorpus, FormEventInputsReplay) { Replay("form_events", RunFormEvents); }
+
+TEST(FuzzCorpus, ProjectFileInputsReplay) { Replay("project_file", RunProjectFile); }
+
+TEST(FuzzCorpus, MeasuredCsvInputsReplay) { Replay("measured_csv", RunMeasuredCsv); }
 
 }  // namespace
 }  // namespace bls::test

@@ -1,0 +1,54 @@
+// The fit on the window's default table: chi2 at one set of constants (nine
+// angles, 18 peaks), and whole fits of two and of four parameters from the
+// window's starting values, on one and on two threads.
+#include <benchmark/benchmark.h>
+
+#include "events/FormEvents.h"
+#include "fit/Fit.h"
+#include "io/TablePeaks.h"
+
+namespace {
+
+// The window's starting values and its default measured table (nine angles,
+// R and S1 each), as the command line takes them.
+bls::SampleValues DefaultValues() { return bls::SampleValues{532, 59, 3970, 10778, 496, 168, 440, 221}; }
+
+bls::MeasuredPeaks DefaultPeaks() {
+  const bls::FormEvents window;
+  return bls::ReadMeasuredTable(window.workspace().form);
+}
+
+void BM_ChiSquare(benchmark::State& state) {
+  const bls::BranchModeSolver solver;
+  const bls::MeasuredPeaks peaks = DefaultPeaks();
+  for (auto _ : state) benchmark::DoNotOptimize(bls::ChiSquareAt(solver, DefaultValues(), peaks));
+}
+BENCHMARK(BM_ChiSquare)->Unit(benchmark::kMillisecond);
+
+// Arguments: the number of free parameters (2: c11, c12 of the layer; 4: and
+// of the substrate) and of threads.
+void BM_Fit(benchmark::State& state) {
+  using P = bls::FitParameter;
+  std::vector<P> free = {P::C11Layer, P::C12Layer};
+  if (state.range(0) == 4) free.insert(free.end(), {P::C11Substrate, P::C12Substrate});
+  bls::FitOptions options;
+  options.threads = static_cast<int>(state.range(1));
+  const bls::BranchModeSolver solver;
+  const bls::FitRequest request{DefaultValues(), DefaultPeaks(), free};
+  for (auto _ : state) {
+    const bls::FitResult r = bls::FitPeaks(solver, request, options);
+    if (!r.converged) state.SkipWithError("the fit did not converge");
+    benchmark::DoNotOptimize(r.chi2);
+  }
+}
+BENCHMARK(BM_Fit)
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+// cutoffs [--set NAME=VALUE]...
+#include <string>
+
+#include "cli/Command.h"
+#include "cli/SystemInputs.h"
+#include "numeric/ShortestText.h"
+#include "physics/CutOffs.h"
+
+namespace bls::cli {
+
+namespace {
+
+class CutoffsCommand : public Command {
+ public:
+  void AddOptions(CLI::App& command) override {
+    std::string names;
+    for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
+    command
+        .add_option("--set", settings_,
+                    "change an input from the window's starting value; NAME is one of " + names)
+        ->type_name("NAME=VALUE");
+  }
+
+  void Run(std::ostream& out) override {
+    SystemInputs inputs = WindowStartingValues();
+    ApplySettings(inputs, settings_);
+    const SecularFunction f(SubstrateOf(inputs), LayerOf(inputs));
+    std::string text = "mode,qd\n";
+    for (const CutOff& c : FindCutOffs(f, 30)) {
+      if (c.qd >= 0.01L) text += ModeName(c.mode) + "," + ShortestText(static_cast<double>(c.qd)) + "\n";
+    }
+    out << text;
+  }
+
+ private:
+  std::vector<std::string> settings_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeCutoffsCommand() { return std::make_unique<CutoffsCommand>(); }
+
+}  // namespace bls::cli

@@ -1,0 +1,99 @@
+// fit [--set NAME=VALUE]... [--data FILE.csv] --free NAME,NAME,...
+#include <algorithm>
+#include <string>
+
+#include "cli/Command.h"
+#include "cli/SystemInputs.h"
+#include "events/FormEvents.h"
+#include "fit/Fit.h"
+#include "fit/FitReport.h"
+#include "io/IoError.h"
+#include "io/MeasuredCsv.h"
+#include "io/TablePeaks.h"
+
+namespace bls::cli {
+
+namespace {
+
+std::string FreeNames() {
+  std::string names;
+  for (FitParameter p : kAllFitParameters)
+    names += (names.empty() ? "" : ", ") + std::string(ParameterName(p));
+  return names;
+}
+
+std::vector<FitParameter> ParseFree(const std::string& text) {
+  std::vector<FitParameter> free;
+  for (const std::string_view name : SplitList(text)) {
+    const std::optional<FitParameter> p = ParseParameterName(name);
+    if (!p) throw UsageError("--free: \"" + std::string(name) + "\" is not one of " + FreeNames());
+    if (std::find(free.begin(), free.end(), *p) != free.end()) {
+      throw UsageError("--free: " + std::string(name) + " is named twice");
+    }
+    free.push_back(*p);
+  }
+  return free;
+}
+
+// The window's measured table as it stands after start-up.
+MeasuredPeaks DefaultTablePeaks() {
+  const FormEvents window;
+  return ReadMeasuredTable(window.workspace().form);
+}
+
+class FitCommand : public Command {
+ public:
+  void AddOptions(CLI::App& command) override {
+    std::string names;
+    for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
+    command
+        .add_option("--set", settings_,
+                    "change an input from the window's starting value (free parameters start there); NAME is "
+                    "one of " +
+                        names)
+        ->type_name("NAME=VALUE");
+    command
+        .add_option(
+            "--data", data_,
+            "measured peaks as CSV with the header angle_deg,mode,frequency_ghz,uncertainty_ghz "
+            "(mode R, S1 ... S4; uncertainty one standard deviation); without it the window's default "
+            "table")
+        ->type_name("FILE.csv");
+    command.add_option("--free", free_, "the parameters to fit, comma-separated: " + FreeNames())
+        ->type_name("NAME,NAME,...")
+        ->required();
+  }
+
+  void Run(std::ostream& out) override {
+    SystemInputs inputs = WindowStartingValues();
+    ApplySettings(inputs, settings_);
+    FitRequest request;
+    request.values =
+        SampleValues{inputs.lambdaNm,     inputs.thicknessNm,  inputs.densitySubstrate, inputs.densityLayer,
+                     inputs.c11Substrate, inputs.c12Substrate, inputs.c11Layer,         inputs.c12Layer};
+    request.free = ParseFree(free_);
+    try {
+      request.peaks = data_.empty() ? DefaultTablePeaks() : LoadMeasuredCsvFile(data_);
+    } catch (const IoError& e) {
+      throw UsageError(e.what());
+    }
+    if (const std::optional<std::string> bad = CheckFitRequest(request)) throw UsageError(*bad);
+    const FitResult result = FitPeaks(BranchModeSolver(), request);
+    out << FitReportJson(result).dump(2) << '\n';
+    status_ = result.converged ? 0 : 1;
+  }
+
+  int ExitStatus() const override { return status_; }
+
+ private:
+  std::vector<std::string> settings_;
+  std::string data_;
+  std::string free_;
+  int status_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeFitCommand() { return std::make_unique<FitCommand>(); }
+
+}  // namespace bls::cli

@@ -1,0 +1,105 @@
+#include "fit/PeakResiduals.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "fit/ModeDerivatives.h"
+#include "physics/BackscatteringModel.h"
+
+namespace bls {
+
+PeakResiduals::PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
+                             std::vector<FitParameter> free)
+    : solver_(solver), values_(values), peaks_(std::move(peaks)), free_(std::move(free)) {
+  std::map<double, std::size_t> groupOfAngle;
+  for (std::size_t i = 0; i < peaks_.size(); ++i) {
+    const auto [it, added] = groupOfAngle.try_emplace(peaks_[i].angleDeg, groups_.size());
+    if (added) groups_.push_back({peaks_[i].angleDeg, {}, 0});
+    AngleGroup& g = groups_[it->second];
+    g.peaks.push_back(i);
+    g.modeCount = std::max(g.modeCount, peaks_[i].mode + 1);
+  }
+}
+
+SampleValues PeakResiduals::ValuesAt(std::span<const double> p) const {
+  SampleValues v = values_;
+  for (std::size_t j = 0; j < free_.size(); ++j) SetParameterValue(v, free_[j], p[j]);
+  return v;
+}
+
+PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacobian) const {
+  PeakEvaluation e;
+  e.values = ValuesAt(p);
+  const std::size_t n = peaks_.size();
+  e.velocity.assign(n, 0);
+  e.alpha.assign(n, 0);
+  e.modelGHz.assign(n, 0);
+  e.normalized.assign(n, 0);
+  e.missing.assign(n, false);
+  const LayeredHalfSpace structure = Structure(e.values);
+  const TFloat vT = TransverseVelocity(structure.substrate);
+
+  std::vector<TFloat> qd;
+  for (const AngleGroup& g : groups_)
+    qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
+  const std::vector<std::vector<SurfaceMode>> modes = solver_.Modes(structure, qd);
+  for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
+    const AngleGroup& g = groups_[gi];
+    const TFloat perVelocity = BackscatteringFrequencyGHz(1, g.angleDeg, e.values.lambdaNm);
+    for (std::size_t i : g.peaks) {
+      const MeasuredPeak& peak = peaks_[i];
+      const auto m = static_cast<std::size_t>(peak.mode);
+      e.missing[i] = m >= modes[gi].size();
+      e.velocity[i] = e.missing[i] ? vT : modes[gi][m].velocity;
+      e.alpha[i] = e.missing[i] ? 0 : modes[gi][m].alpha;
+      const TFloat model = e.velocity[i] * perVelocity;
+      e.modelGHz[i] = static_cast<double>(model);
+      e.normalized[i] = static_cast<double>((model - peak.frequencyGHz) / peak.uncertaintyGHz);
+    }
+  }
+  if (withJacobian) AddJacobian(e);
+  return e;
+}
+
+void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
+  e.jacobian = DenseMatrix(peaks_.size(), free_.size());
+  for (std::size_t i = 0; i < peaks_.size(); ++i) {
+    const double angleDeg = peaks_[i].angleDeg;
+    const TFloat perVelocity = BackscatteringFrequencyGHz(1, angleDeg, e.values.lambdaNm);
+    const std::vector<TFloat> dv = e.missing[i]
+                                       ? MissingModeDerivatives(e.values, free_)
+                                       : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
+    for (std::size_t j = 0; j < dv.size(); ++j) {
+      e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
+    }
+  }
+}
+
+bool PeakResiduals::Residuals(std::span<const double> p, std::span<double> r) {
+  if (PhysicalRangeViolation(ValuesAt(p))) return false;
+  try {
+    cached_ = Evaluate(p, false);
+  } catch (const std::invalid_argument&) {
+    // A structure or a q*d the physics does not take: outside the domain.
+    cachedAt_.clear();
+    return false;
+  }
+  cachedAt_.assign(p.begin(), p.end());
+  cachedJacobian_ = false;
+  std::copy(cached_.normalized.begin(), cached_.normalized.end(), r.begin());
+  return true;
+}
+
+void PeakResiduals::Jacobian(std::span<const double> p, DenseMatrix& jacobian) {
+  if (!std::equal(p.begin(), p.end(), cachedAt_.begin(), cachedAt_.end())) {
+    cached_ = Evaluate(p, true);
+    cachedAt_.assign(p.begin(), p.end());
+  } else if (!cachedJacobian_) {
+    AddJacobian(cached_);
+  }
+  cachedJacobian_ = true;
+  jacobian = cached_.jacobian;
+}
+
+}  // namespace bls

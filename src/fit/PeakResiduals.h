@@ -1,0 +1,68 @@
+// The residual model of a fit: every measured peak against the model of a
+// backscattering measurement, r_i = (f_model - f_measured) / sigma_i, as a
+// function of the free parameters (the rest of the sample held at its
+// values). One evaluation solves the modes at every angle's q*d at once.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "fit/FitParameters.h"
+#include "fit/LeastSquares.h"
+#include "fit/SurfaceModeSolver.h"
+#include "physics/Measurement.h"
+
+namespace bls {
+
+// The model at one set of parameter values.
+struct PeakEvaluation {
+  SampleValues values;
+  std::vector<TFloat> velocity;    // m/s, per peak
+  std::vector<TFloat> alpha;       // the mode's substrate decay constant, per peak (0 when missing)
+  std::vector<double> modelGHz;    // per peak
+  std::vector<double> normalized;  // (model - measured) / sigma, per peak
+  // The peak's mode does not exist at its q*d: it was given the substrate's
+  // transverse velocity instead.
+  std::vector<bool> missing;
+  DenseMatrix jacobian;  // d normalized / d p, when asked for
+};
+
+class PeakResiduals : public LeastSquaresProblem {
+ public:
+  PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
+                std::vector<FitParameter> free);
+
+  std::size_t ResidualCount() const override { return peaks_.size(); }
+  std::size_t ParameterCount() const override { return free_.size(); }
+  bool Residuals(std::span<const double> p, std::span<double> r) override;
+  void Jacobian(std::span<const double> p, DenseMatrix& jacobian) override;
+
+  // The sample with the free parameters set to p.
+  SampleValues ValuesAt(std::span<const double> p) const;
+  // The model at p, which must lie in the physical range.
+  PeakEvaluation Evaluate(std::span<const double> p, bool withJacobian) const;
+
+  const MeasuredPeaks& peaks() const { return peaks_; }
+  const std::vector<FitParameter>& free() const { return free_; }
+
+ private:
+  void AddJacobian(PeakEvaluation& e) const;
+
+  struct AngleGroup {
+    double angleDeg;
+    std::vector<std::size_t> peaks;
+    int modeCount;  // modes to solve for: the highest measured index + 1
+  };
+  const SurfaceModeSolver& solver_;
+  SampleValues values_;
+  MeasuredPeaks peaks_;
+  std::vector<FitParameter> free_;
+  std::vector<AngleGroup> groups_;
+  // The latest evaluation, reused when the solver asks for the Jacobian at
+  // the point it has just evaluated.
+  std::vector<double> cachedAt_;
+  bool cachedJacobian_ = false;
+  PeakEvaluation cached_;
+};
+
+}  // namespace bls

@@ -1,0 +1,43 @@
+// What the fit needs of the mode branches: the true surface modes in order
+// at a list of q*d, and the secular function whose zeros they are, both in
+// the substrate's transverse decay constant alpha (v = vT_S sqrt(1 - alpha^2)),
+// in which the secular function stays analytic through a cut-off.
+#pragma once
+
+#include <vector>
+
+#include "numeric/TypyPod.h"
+#include "physics/Material.h"
+
+namespace bls {
+
+struct SurfaceMode {
+  TFloat velocity = 0;  // m/s
+  TFloat alpha = 0;     // the substrate's transverse decay constant, in (0, 1)
+};
+
+class SurfaceModeSolver {
+ public:
+  virtual ~SurfaceModeSolver() = default;
+  // For each q*d the true modes R, S1, ... (ascending velocity), each to near
+  // the precision of TFloat. Throws std::runtime_error when a mode that
+  // should exist is not found, std::invalid_argument for a structure the
+  // physics does not accept. Safe to call from several threads at once.
+  virtual std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& structure,
+                                                      const std::vector<TFloat>& qd) const = 0;
+  // The secular function at a real alpha with |alpha| < 1 (alpha < 0: the
+  // improper sheet): zero at every mode and nowhere else, analytic in alpha
+  // and smooth in q*d and every material constant. Safe to call from several
+  // threads at once.
+  virtual TFloat Secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const = 0;
+};
+
+// The solver of the mode branches (physics/ModeBranches.h).
+class BranchModeSolver : public SurfaceModeSolver {
+ public:
+  std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& structure,
+                                              const std::vector<TFloat>& qd) const override;
+  TFloat Secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const override;
+};
+
+}  // namespace bls

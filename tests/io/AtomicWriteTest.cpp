@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "io/AtomicWrite.h"
+#include "io/IoError.h"
+
+namespace bls {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
+
+const std::string kOld = "the previous contents, whole\n";
+
+// Lowers the file size limit of this process for one scope. With SIGXFSZ
+// ignored a write beyond the limit fails with EFBIG, like a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+mode_t ModeOf(const std::filesystem::path& file) {
+  struct stat status {};
+  stat(file.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+TEST(AtomicWrite, ReplacesTheFileAndLeavesNothingElse) {
+  TempFolder folder;
+  WriteText(folder / "p.json", kOld);
+  chmod((folder / "p.json").c_str(), 0640);
+  WriteFileAtomically(folder / "p.json", "new");
+  EXPECT_EQ(ReadText(folder / "p.json"), "new");
+  EXPECT_EQ(ModeOf(folder / "p.json"), 0640u);  // the old file's permissions
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});
+
+  const mode_t mask = umask(022);
+  WriteFileAtomically(folder / "fresh.json", std::string(100000, 'x'));
+  umask(mask);
+  EXPECT_EQ(ModeOf(folder / "fresh.json"), 0644u);  // 0666 less the umask
+  EXPECT_EQ(ReadText(folder / "fresh.json"), std::string(100000, 'x'));
+}
+
+TEST(AtomicWrite, ALinkStaysALinkToTheNewContents) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  WriteText(folder / "real" / "p.json", kOld);
+  std::filesystem::create_symlink("real/p.json", folder / "link.json");
+  WriteFileAtomically(folder / "link.json", "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.json"));
+  EXPECT_EQ(ReadText(folder / "real" / "p.json"), "new");
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.json", "real"}));
+}
+
+TEST(AtomicWrite, AFailedWriteLeavesThePreviousFileWhole) {
+  TempFolder folder;
+  WriteText(folder / "p.json", kOld);
+  try {
+    const FileSizeLimit limit(4096);
+    WriteFileAtomically(folder / "p.json", std::string(100000, 'x'));
+    ADD_FAILURE() << "the write beyond the limit succeeded";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.file(), (folder / "p.json").string());
+    EXPECT_NE(error.reason().find(std::strerror(EFBIG)), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(ReadText(folder / "p.json"), kOld);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});  // the temporary file removed
+}
+
+TEST(AtomicWrite, FailuresBeforeAndAtTheRenameChangeNothing) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "p.json");  // a folder where the file should go
+  WriteText(folder / "p.json" / "inside", kOld);
+  EXPECT_THROW(WriteFileAtomically(folder / "p.json", "new"), IoError);
+  EXPECT_EQ(ReadText(folder / "p.json" / "inside"), kOld);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});
+  try {
+    WriteFileAtomically(folder / "missing" / "p.json", "new");
+    ADD_FAILURE() << "written into a missing folder";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.file(), (folder / "missing" / "p.json").string());
+  }
+}
+
+TEST(AtomicWrite, ASaveKilledHalfWayLeavesThePreviousFileWhole) {
+  TempFolder folder;
+  WriteText(folder / "p.json", kOld);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The size limit's signal kills the process in the middle of the write,
+    // as a kill or a crash would; no core file.
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WriteFileAtomically(folder / "p.json", std::string(100000, 'x'));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not killed";
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_EQ(ReadText(folder / "p.json"), kOld);
+  // The half-written temporary file stays beside it, under its own name.
+  const std::vector<std::string> entries = folder.entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].rfind(".p.json.", 0), 0u) << entries[0];
+  EXPECT_EQ(entries[1], "p.json");
+}
+
+}  // namespace
+}  // namespace bls

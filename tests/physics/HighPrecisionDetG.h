@@ -1,0 +1,52 @@
+// An independent evaluation of the boundary determinant det_g for the tests:
+// the window's 6 x 6 matrix (partial waves exp(i q (x + gamma z)), rows the
+// continuity of displacement and stress at the interface and the free
+// surface), built entry by entry from its table with MPFR/MPC at 256 bits and
+// reduced by Gaussian elimination. Nothing of the code under test is used.
+//
+// Reduced(v, q) = det_g / (4 gamma_TL gamma_LL), in the same units as det_g.
+// At 256 bits the division is harmless even a hair away from a layer bulk
+// velocity (gamma -> 0 costs some twenty of the seventy-seven digits), and
+// below the substrate's transverse velocity the quotient is real.
+#pragma once
+
+#include <complex>
+#include <memory>
+
+#include "physics/Material.h"
+
+namespace bls::test {
+
+class HighPrecisionDetG {
+ public:
+  HighPrecisionDetG(const Material& substrate, const Material& layer, long double thicknessM);
+  ~HighPrecisionDetG();
+  HighPrecisionDetG(const HighPrecisionDetG&) = delete;
+  HighPrecisionDetG& operator=(const HighPrecisionDetG&) = delete;
+
+  // det_g / (4 gamma_TL gamma_LL) at v * (1 + relativeOffset) (m/s) and q
+  // (1/m); the offset is applied at full precision.
+  std::complex<long double> Reduced(long double v, long double q, long double relativeOffset = 0) const;
+  // The same at v = vT_S of the substrate, computed at full precision, and
+  // q * (1 + relativeOffset).
+  std::complex<long double> ReducedAtSubstrateTransverse(long double q, long double relativeOffset) const;
+
+  // Whether the real part of Reduced changes sign between v (1 - width) and
+  // v (1 + width): a zero within `width` relative of v.
+  bool ZeroNear(long double v, long double q, long double width) const;
+  // The number of sign changes of the real part of Reduced over `samples`
+  // equal steps from vLow to vHigh.
+  int SignChanges(long double vLow, long double vHigh, long double q, int samples) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The Rayleigh velocity of a half-space (m/s): the root in (0, 1) of the
+// Rayleigh cubic in xi = (v / vT)^2,
+//   xi^3 - 8 xi^2 + (24 - 16 k) xi - 16 (1 - k) = 0,  k = (vT / vL)^2,
+// by bisection in long double.
+long double RayleighVelocity(const Material& m);
+
+}  // namespace bls::test
