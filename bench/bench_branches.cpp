@@ -12,7 +12,7 @@ namespace {
 
 bls::SecularFunction DefaultSecularFunction() {
   bls::Workspace ws;
-  bls::bench::TakeDefaults(ws);
+  bls::test::TakeDefaults(ws);
   const bls::Model& m = ws.model;
   return bls::SecularFunction(
       bls::IsotropicMaterial(ws.form.number(bls::ControlId::Edit1), m.c11SubMod, m.c12SubMod),

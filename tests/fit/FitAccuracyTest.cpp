@@ -161,7 +161,8 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
     const auto modes =
         solver.Modes(structure, {BackscatteringQd(c.angleDeg, truth.lambdaNm, truth.thicknessNm)});
     const SurfaceMode mode = modes.at(0).at(static_cast<std::size_t>(c.mode));
-    EXPECT_NEAR(mode.velocity, referenceVelocity(truth), 1e-9L * mode.velocity);
+    EXPECT_NEAR(static_cast<double>(mode.velocity), static_cast<double>(referenceVelocity(truth)),
+                static_cast<double>(1e-9L * mode.velocity));
     const std::vector<TFloat> dv = ModeDerivatives(solver, truth, c.angleDeg, mode.alpha, all);
     for (std::size_t j = 0; j < all.size(); ++j) {
       // Near the cut-off v is far from quadratic over a wide step; the
@@ -174,7 +175,8 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
       // Scale: the velocity's change for a 1 % change of the parameter.
       const TFloat tolerance = 1e-6L * std::fabs(expected) +
                                1e-9L * mode.velocity / (0.01L * std::fabs(ParameterValue(truth, all[j])));
-      EXPECT_NEAR(dv[j], expected, tolerance) << ParameterName(all[j]);
+      EXPECT_NEAR(static_cast<double>(dv[j]), static_cast<double>(expected), static_cast<double>(tolerance))
+          << ParameterName(all[j]);
     }
   }
 }

@@ -16,7 +16,7 @@ TEST(ReferenceModes, AHomogeneousHalfSpaceHasOnlyItsRayleighWave) {
   for (const TFloat qd : {0.05L, 1.0L, 3.0L}) {
     const std::vector<TFloat> v = ModeVelocities(same, qd);
     ASSERT_EQ(v.size(), 1u) << qd;
-    EXPECT_NEAR(v[0], 5912.41945309174940225815L, 1e-12L) << qd;
+    EXPECT_NEAR(static_cast<double>(v[0]), static_cast<double>(5912.41945309174940225815L), 1e-12) << qd;
   }
 }
 

@@ -120,7 +120,7 @@ TEST(MeasuredCsv, WrittenPeaksReadBackExactly) {
   std::uniform_real_distribution<double> angle(1e-9, 90), positive(1e-6, 1e3);
   MeasuredPeaks peaks;
   for (int i = 0; i < 2000; ++i) {
-    peaks.push_back({angle(random), static_cast<ModeIndex>(i % 5), positive(random), positive(random)});
+    peaks.push_back({angle(random), i % 5, positive(random), positive(random)});
   }
   EXPECT_EQ(ParseMeasuredCsv(MeasuredCsv(peaks), "x.csv"), peaks);
 }

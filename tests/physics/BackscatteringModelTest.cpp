@@ -22,10 +22,14 @@ TEST(BackscatteringModel, WaveNumberQdAndFrequencyWithExactPi) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angleDeg);
     const TFloat a = c.angleDeg;
-    EXPECT_NEAR(BackscatteringWaveNumber(a, 532), c.q, c.q * 1e-17L);
-    EXPECT_NEAR(BackscatteringQd(a, 532, 59), c.qd, c.qd * 1e-17L);
-    EXPECT_NEAR(BackscatteringFrequencyGHz(3848, a, 532), c.frequencyGHz, c.frequencyGHz * 1e-17L);
-    EXPECT_NEAR(BackscatteringVelocity(c.frequencyGHz, a, 532), 3848.0L, 3848 * 1e-17L);
+    EXPECT_NEAR(static_cast<double>(BackscatteringWaveNumber(a, 532)), static_cast<double>(c.q),
+                static_cast<double>(c.q * 1e-17L));
+    EXPECT_NEAR(static_cast<double>(BackscatteringQd(a, 532, 59)), static_cast<double>(c.qd),
+                static_cast<double>(c.qd * 1e-17L));
+    EXPECT_NEAR(static_cast<double>(BackscatteringFrequencyGHz(3848, a, 532)), static_cast<double>(c.frequencyGHz),
+                static_cast<double>(c.frequencyGHz * 1e-17L));
+    EXPECT_NEAR(static_cast<double>(BackscatteringVelocity(c.frequencyGHz, a, 532)), 3848.0,
+                static_cast<double>(3848 * 1e-17L));
   }
 }
 

@@ -93,7 +93,7 @@ TEST(CutOffs, ModesStartAndEndThere) {
       below[k++] = vT - *v;
       EXPECT_FALSE(ModeVelocity(f, c.mode, outside).has_value()) << c.pair.name << " " << ModeName(c.mode);
     }
-    EXPECT_NEAR(below[0] / below[1], 100, 1) << c.pair.name << " " << ModeName(c.mode);
+    EXPECT_NEAR(static_cast<double>(below[0] / below[1]), 100, 1) << c.pair.name << " " << ModeName(c.mode);
   }
 }
 

@@ -47,7 +47,7 @@ TEST(ModeBranches, LayerOfTheSubstratesOwnMaterialCarriesOnlyItsRayleighWave) {
     const TFloat expected = RayleighVelocity(m);
     for (const ModesAt& at : branches.points) {
       ASSERT_EQ(at.velocity.size(), 1u) << "c12 " << static_cast<double>(m.c12) << " qd " << at.qd;
-      EXPECT_NEAR(at.velocity[0] / expected, 1, 1e-13L) << "c12 " << static_cast<double>(m.c12);
+      EXPECT_NEAR(static_cast<double>(at.velocity[0] / expected), 1, 1e-13) << "c12 " << static_cast<double>(m.c12);
     }
   }
 }
@@ -68,7 +68,7 @@ TEST(ModeBranches, ThinLayersTendToTheSubstratesRayleighVelocity) {
     const TFloat v1 = *ModeVelocity(f, 0, 1e-6L), v2 = *ModeVelocity(f, 0, 2e-6L),
                  v4 = *ModeVelocity(f, 0, 4e-6L);
     EXPECT_EQ(v1 > vR ? 1 : -1, c.sign) << c.pair.name;
-    EXPECT_NEAR((8 * v1 - 6 * v2 + v4) / 3 / vR, 1, 1e-12L) << c.pair.name;
+    EXPECT_NEAR(static_cast<double>((8 * v1 - 6 * v2 + v4) / 3 / vR), 1, 1e-12) << c.pair.name;
   }
 }
 
@@ -77,7 +77,7 @@ TEST(ModeBranches, ThinLayersTendToTheSubstratesRayleighVelocity) {
 TEST(ModeBranches, ThickSoftLayersCarryTheLayersRayleighWave) {
   for (const LayeredCase& c : {test::DefaultPair(), test::SlowPair()}) {
     const SecularFunction f(c.substrate, c.layer);
-    EXPECT_NEAR(*ModeVelocity(f, 0, 30) / RayleighVelocity(c.layer), 1, 1e-8L) << c.name;
+    EXPECT_NEAR(static_cast<double>(*ModeVelocity(f, 0, 30) / RayleighVelocity(c.layer)), 1, 1e-8) << c.name;
   }
 }
 
@@ -137,8 +137,8 @@ TEST(ModeBranches, ThickLayersCarryTheInterfaceWaveWhereOneExists) {
   const Material substrate = IsotropicMaterial(3970, 496, 168);
   const Material layer = IsotropicMaterial(12000, 1341, 447);
   const SecularFunction f(substrate, layer);
-  EXPECT_NEAR(*ModeVelocity(f, 1, 100) / StoneleyVelocity(layer, substrate), 1, 1e-11L);
-  EXPECT_NEAR(*ModeVelocity(f, 0, 100) / RayleighVelocity(layer), 1, 1e-11L);
+  EXPECT_NEAR(static_cast<double>(*ModeVelocity(f, 1, 100) / StoneleyVelocity(layer, substrate)), 1, 1e-11);
+  EXPECT_NEAR(static_cast<double>(*ModeVelocity(f, 0, 100) / RayleighVelocity(layer)), 1, 1e-11);
 }
 
 // Every velocity found is a zero of det_g / (4 gamma_TL gamma_LL) evaluated
@@ -192,7 +192,7 @@ TEST(ModeBranches, NoRootSitsOnALayerBulkVelocityUnlessTheDeterminantHasOneThere
       const TFloat mid = (lo + hi) / 2;
       (*ModeVelocity(f, crossing.mode, mid) > crossing.bulk ? lo : hi) = mid;
     }
-    ASSERT_NEAR(*ModeVelocity(f, crossing.mode, lo), crossing.bulk, 1e-3L);
+    ASSERT_NEAR(static_cast<double>(*ModeVelocity(f, crossing.mode, lo)), static_cast<double>(crossing.bulk), 1e-3);
     qd.push_back(lo);
   }
   int onBulk = 0;
@@ -226,7 +226,9 @@ TEST(ModeBranches, ContinuationFindsTheSameModesAsAFreshSearch) {
       const std::vector<TFloat>& a = continued.points[k].velocity;
       const std::vector<TFloat>& b = fresh.points[k].velocity;
       ASSERT_EQ(a.size(), b.size());
-      for (std::size_t m = 0; m < a.size(); ++m) EXPECT_NEAR(a[m] / b[m], 1, 1e-15L) << ModeName(m);
+      for (std::size_t m = 0; m < a.size(); ++m) {
+        EXPECT_NEAR(static_cast<double>(a[m] / b[m]), 1, 1e-15) << ModeName(static_cast<ModeIndex>(m));
+      }
     }
   }
 }
@@ -284,8 +286,9 @@ TEST(ModeBranches, EachModeFollowsItsOwnSlopeFromOneQdToTheNext) {
         const TFloat step = b.alpha[m] - a.alpha[m];
         const TFloat predicted = h / 2 * (slopeA + slopeB) + h * h / 12 * (curvatureA - curvatureB);
         const TFloat tolerance = nearCutOff(a.qd) || nearCutOff(b.qd) ? 0.5L : 1e-4L;
-        EXPECT_NEAR(step, predicted, tolerance * std::fabs(step) + 1e-10L)
-            << Where(c.name, b.qd) << " " << ModeName(m);
+        EXPECT_NEAR(static_cast<double>(step), static_cast<double>(predicted),
+                    static_cast<double>(tolerance * std::fabs(step) + 1e-10L))
+            << Where(c.name, b.qd) << " " << ModeName(static_cast<ModeIndex>(m));
         ++steps;
       }
     }

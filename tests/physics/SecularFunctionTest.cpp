@@ -97,12 +97,15 @@ TEST(SecularFunction, VelocityAndAlphaAreInverse) {
   const LayeredCase c = test::DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   const TFloat vTS = std::sqrt(164e9L / 3970);
-  EXPECT_NEAR(f.SubstrateTransverseVelocity(), vTS, 1e-12L * vTS);
+  EXPECT_NEAR(static_cast<double>(f.SubstrateTransverseVelocity()), static_cast<double>(vTS),
+              static_cast<double>(1e-12L * vTS));
   EXPECT_EQ(f.Velocity(0), f.SubstrateTransverseVelocity());
   EXPECT_EQ(f.Alpha(f.SubstrateTransverseVelocity()), 0);
   // Half the layer's transverse velocity, the slower one.
-  EXPECT_NEAR(f.Velocity(f.AlphaMax()), std::sqrt(109.5e9L / 10778) / 2, 1e-9L);
-  for (const TFloat v : {100.0L, 3000.0L, 6400.0L}) EXPECT_NEAR(f.Velocity(f.Alpha(v)), v, 1e-15L * vTS);
+  EXPECT_NEAR(static_cast<double>(f.Velocity(f.AlphaMax())), static_cast<double>(std::sqrt(109.5e9L / 10778) / 2), 1e-9);
+  for (const TFloat v : {100.0L, 3000.0L, 6400.0L}) {
+    EXPECT_NEAR(static_cast<double>(f.Velocity(f.Alpha(v))), static_cast<double>(v), static_cast<double>(1e-15L * vTS));
+  }
 }
 
 }  // namespace
