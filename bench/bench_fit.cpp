@@ -3,25 +3,15 @@
 // window's starting values, on one and on two threads.
 #include <benchmark/benchmark.h>
 
-#include "events/FormEvents.h"
 #include "fit/Fit.h"
-#include "io/TablePeaks.h"
+#include "support/Defaults.h"
 
 namespace {
 
-// The window's starting values and its default measured table (nine angles,
-// R and S1 each), as the command line takes them.
-bls::SampleValues DefaultValues() { return bls::SampleValues{532, 59, 3970, 10778, 496, 168, 440, 221}; }
-
-bls::MeasuredPeaks DefaultPeaks() {
-  const bls::FormEvents window;
-  return bls::ReadMeasuredTable(window.workspace().form);
-}
-
 void BM_ChiSquare(benchmark::State& state) {
   const bls::BranchModeSolver solver;
-  const bls::MeasuredPeaks peaks = DefaultPeaks();
-  for (auto _ : state) benchmark::DoNotOptimize(bls::ChiSquareAt(solver, DefaultValues(), peaks));
+  const bls::MeasuredPeaks peaks = bls::test::DefaultPeaks();
+  for (auto _ : state) benchmark::DoNotOptimize(bls::ChiSquareAt(solver, bls::test::DefaultValues(), peaks));
 }
 BENCHMARK(BM_ChiSquare)->Unit(benchmark::kMillisecond);
 
@@ -34,7 +24,7 @@ void BM_Fit(benchmark::State& state) {
   bls::FitOptions options;
   options.threads = static_cast<int>(state.range(1));
   const bls::BranchModeSolver solver;
-  const bls::FitRequest request{DefaultValues(), DefaultPeaks(), free};
+  const bls::FitRequest request{bls::test::DefaultValues(), bls::test::DefaultPeaks(), free};
   for (auto _ : state) {
     const bls::FitResult r = bls::FitPeaks(solver, request, options);
     if (!r.converged) state.SkipWithError("the fit did not converge");

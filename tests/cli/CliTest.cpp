@@ -10,7 +10,7 @@
 #include "physics/CutOffs.h"
 #include "physics/ModeBranches.h"
 
-namespace bls::cli {
+namespace bls::test {
 namespace {
 
 struct Result {
@@ -21,7 +21,7 @@ struct Result {
 Result Invoke(const std::vector<std::string>& arguments) {
   std::ostringstream out, err;
   Result r;
-  r.status = RunCli(arguments, out, err);
+  r.status = cli::RunCli(arguments, out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -257,4 +257,4 @@ TEST(Cli, HelpListsTheCommands) {
 }
 
 }  // namespace
-}  // namespace bls::cli
+}  // namespace bls::test

@@ -11,9 +11,11 @@
 #include "cli/Cli.h"
 #include "fit/Fit.h"
 #include "fit/FitReport.h"
-#include "io/TempFolder.h"
+#include "support/Defaults.h"
+#include "support/Files.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls::cli {
+namespace bls::test {
 namespace {
 
 struct Result {
@@ -25,26 +27,10 @@ Result Fit(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "fit");
   std::ostringstream out, err;
   Result r;
-  r.status = RunCli(arguments, out, err);
+  r.status = cli::RunCli(arguments, out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
-}
-
-// The window's inputs at start-up and its default measured table, written
-// out here: angle by angle, R then S1.
-SampleValues WindowValues() { return SampleValues{532, 59, 3970, 10778, 496, 168, 440, 221}; }
-MeasuredPeaks WindowTable() {
-  const double rows[9][5] = {
-      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
-  MeasuredPeaks peaks;
-  for (const auto& r : rows) {
-    peaks.push_back({r[0], 0, r[1], r[2]});
-    peaks.push_back({r[0], 1, r[3], r[4]});
-  }
-  return peaks;
 }
 
 nlohmann::ordered_json CoreFit(const SampleValues& values, const MeasuredPeaks& peaks,
@@ -54,7 +40,7 @@ nlohmann::ordered_json CoreFit(const SampleValues& values, const MeasuredPeaks& 
 
 TEST(FitCommand, PrintsTheCoresFitOfTheWindowsTableAsOneJsonObject) {
   using P = FitParameter;
-  SampleValues set = WindowValues();
+  SampleValues set = DefaultValues();
   set.thicknessNm = 61.5;
   set.c11Layer = 300;
   struct Case {
@@ -63,7 +49,7 @@ TEST(FitCommand, PrintsTheCoresFitOfTheWindowsTableAsOneJsonObject) {
     std::vector<FitParameter> free;
   };
   const Case cases[] = {
-      {{"--free", "c11_layer,c12_layer"}, WindowValues(), {P::C11Layer, P::C12Layer}},
+      {{"--free", "c11_layer,c12_layer"}, DefaultValues(), {P::C11Layer, P::C12Layer}},
       {{"--set", "thickness_nm=61.5", "--free", "c12_layer,thickness_nm,c11_layer", "--set", "c11_layer=300"},
        set,
        {P::C12Layer, P::ThicknessNm, P::C11Layer}},
@@ -73,29 +59,29 @@ TEST(FitCommand, PrintsTheCoresFitOfTheWindowsTableAsOneJsonObject) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto printed = nlohmann::ordered_json::parse(r.out);
-    EXPECT_EQ(printed, CoreFit(c.values, WindowTable(), c.free));
+    EXPECT_EQ(printed, CoreFit(c.values, DefaultPeaks(), c.free));
     EXPECT_EQ(r.out.back(), '\n');
   }
 }
 
 TEST(FitCommand, ADataFileOfAnyAnglesGivesItsResidualsInTheOrderOfItsRows) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const MeasuredPeaks peaks = {{60, 1, 14.8, 0.3}, {33.5, 0, 8.2, 0.25}, {85, 0, 12.9, 0.3},
                                {60, 0, 11.9, 0.3}, {20, 0, 5.1, 0.2},    {85, 1, 16.1, 0.5}};
-  test::WriteText(folder / "peaks.csv",
-                  "angle_deg,mode,frequency_ghz,uncertainty_ghz\r\n60,S1,14.8,0.3\r\n33.5,R,8.2,0.25\r\n\r\n"
-                  "85,R,12.9,0.3\r\n60,R,11.9,0.3\r\n20,R,5.1,0.2\r\n85,S1,16.1,0.5\r\n");
-  const Result r = Fit({"--data", (folder / "peaks.csv").string(), "--free", "c11_layer,c12_layer"});
+  WriteBytes(folder.path() / "peaks.csv",
+             "angle_deg,mode,frequency_ghz,uncertainty_ghz\r\n60,S1,14.8,0.3\r\n33.5,R,8.2,0.25\r\n\r\n"
+             "85,R,12.9,0.3\r\n60,R,11.9,0.3\r\n20,R,5.1,0.2\r\n85,S1,16.1,0.5\r\n");
+  const Result r = Fit({"--data", (folder.path() / "peaks.csv").string(), "--free", "c11_layer,c12_layer"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto printed = nlohmann::ordered_json::parse(r.out);
-  EXPECT_EQ(printed, CoreFit(WindowValues(), peaks, {FitParameter::C11Layer, FitParameter::C12Layer}));
+  EXPECT_EQ(printed, CoreFit(DefaultValues(), peaks, {FitParameter::C11Layer, FitParameter::C12Layer}));
   ASSERT_EQ(printed["residuals"].size(), 6u);
   EXPECT_EQ(printed["residuals"][1]["angle_deg"], 33.5);
   EXPECT_EQ(printed["residuals"][5]["mode"], "S1");
 }
 
 TEST(FitCommand, BadInputIsRefusedNamingWhatIsWrong) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const std::string header = "angle_deg,mode,frequency_ghz,uncertainty_ghz\n";
   struct Case {
     std::string csv;  // empty: no --data
@@ -123,8 +109,8 @@ TEST(FitCommand, BadInputIsRefusedNamingWhatIsWrong) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     if (!c.csv.empty()) {
-      test::WriteText(folder / "peaks.csv", c.csv);
-      arguments.insert(arguments.end(), {"--data", (folder / "peaks.csv").string()});
+      WriteBytes(folder.path() / "peaks.csv", c.csv);
+      arguments.insert(arguments.end(), {"--data", (folder.path() / "peaks.csv").string()});
     }
     const Result r = Fit(arguments);
     EXPECT_EQ(r.status, 2) << c.message;
@@ -132,10 +118,10 @@ TEST(FitCommand, BadInputIsRefusedNamingWhatIsWrong) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
-  const Result missing = Fit({"--free", "c11_layer", "--data", (folder / "none.csv").string()});
+  const Result missing = Fit({"--free", "c11_layer", "--data", (folder.path() / "none.csv").string()});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
 }
 
 }  // namespace
-}  // namespace bls::cli
+}  // namespace bls::test

@@ -4,7 +4,7 @@
 
 #include "fit/DerivedQuantities.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // Young's modulus and Poisson's ratio from the bulk and shear moduli, the
@@ -71,4 +71,4 @@ TEST(DerivedQuantities, ValuesAndUncertaintiesThroughTheFullCovariance) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

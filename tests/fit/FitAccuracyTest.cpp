@@ -6,17 +6,12 @@
 #include <cmath>
 
 #include "fit/Fit.h"
+#include "fit/FitFixture.h"
 #include "fit/ModeDerivatives.h"
-#include "fit_fixture.h"
 #include "physics/BackscatteringModel.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::DefaultPeaks;
-using testing::DefaultValues;
-using testing::ReferenceChi2;
-using testing::TrueValues;
 
 SampleValues With(SampleValues s, const std::vector<FitParameter>& free, const std::vector<double>& v) {
   for (std::size_t j = 0; j < free.size(); ++j) SetParameterValue(s, free[j], v[j]);
@@ -40,7 +35,7 @@ TEST(FitAccuracy, NoiseFreeDataComeBackFromAFarStartWithTheInverseHessianAsCovar
       {{P::C11Layer, P::C12Layer, P::ThicknessNm, P::C11Substrate}, {300, 150, 70, 420}},
   };
   const SampleValues truth = TrueValues();
-  const MeasuredPeaks peaks = testing::SyntheticPeaks(truth, DefaultPeaks());
+  const MeasuredPeaks peaks = SyntheticPeaks(truth, DefaultPeaks());
   const BranchModeSolver solver;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.free.size());
@@ -76,7 +71,7 @@ TEST(FitAccuracy, NoiseFreeDataComeBackFromAFarStartWithTheInverseHessianAsCovar
             (4 * h[i] * h[j]) / 2;
       }
     }
-    const std::vector<std::vector<double>> covariance = testing::Inverse(hessian);
+    const std::vector<std::vector<double>> covariance = Inverse(hessian);
     for (std::size_t i = 0; i < p; ++i) {
       for (std::size_t j = 0; j < p; ++j) {
         const double scale = std::sqrt(covariance[i][i] * covariance[j][j]);
@@ -153,8 +148,7 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
   for (const Case& c : {Case{60, 0}, Case{60, 1}, Case{21.75, 1}}) {
     SCOPED_TRACE(c.angleDeg + c.mode);
     const auto referenceVelocity = [&](const SampleValues& s) {
-      const auto v =
-          reference::ModeVelocities(testing::ReferenceStructure(s), testing::ReferenceQd(s, c.angleDeg), 400);
+      const auto v = reference::ModeVelocities(ReferenceStructure(s), ReferenceQd(s, c.angleDeg), 400);
       return v.at(static_cast<std::size_t>(c.mode));
     };
     const LayeredHalfSpace structure = Structure(truth);
@@ -182,4 +176,4 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -6,17 +6,12 @@
 #include <cmath>
 
 #include "fit/Fit.h"
+#include "fit/FitFixture.h"
 #include "fit/FitReport.h"
-#include "fit_fixture.h"
-#include "one_mode_solver.h"
+#include "fit/OneModeSolver.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using testing::DefaultPeaks;
-using testing::DefaultValues;
-using testing::OneModeSolver;
-using testing::PeaksOfVelocity;
 
 bool Warned(const FitResult& r, const std::string& code, const std::string& about = "") {
   for (const FitWarning& w : r.warnings) {
@@ -28,8 +23,8 @@ bool Warned(const FitResult& r, const std::string& code, const std::string& abou
 TEST(FitBehaviour, APeakWhoseModeDoesNotExistIsLeftOutAndChangesNothingElse) {
   // S2 does not exist below q d = 1.36 for these constants; its point sits at
   // vT_S, which no layer constant moves, so it cannot pull the fit either.
-  const SampleValues truth = testing::TrueValues();
-  const MeasuredPeaks peaks = testing::SyntheticPeaks(truth, DefaultPeaks());
+  const SampleValues truth = TrueValues();
+  const MeasuredPeaks peaks = SyntheticPeaks(truth, DefaultPeaks());
   MeasuredPeaks withS2 = peaks;
   withS2.insert(withS2.begin() + 5, MeasuredPeak{77, 2, 17.0, 0.3});
   const std::vector<FitParameter> free = {FitParameter::C11Layer, FitParameter::C12Layer};
@@ -150,8 +145,8 @@ TEST(FitBehaviour, BadRequestsAreRefusedWithTheirReason) {
 }
 
 TEST(FitBehaviour, NoDegreesOfFreedomLeaveTheScaledQuantitiesNull) {
-  const SampleValues truth = testing::TrueValues();
-  MeasuredPeaks two = testing::SyntheticPeaks(truth, DefaultPeaks());
+  const SampleValues truth = TrueValues();
+  MeasuredPeaks two = SyntheticPeaks(truth, DefaultPeaks());
   two.resize(2);
   const FitResult r =
       FitPeaks(BranchModeSolver(), {DefaultValues(), two, {FitParameter::C11Layer, FitParameter::C12Layer}});
@@ -234,4 +229,4 @@ TEST(FitBehaviour, TheReportHasItsFieldsInOrder) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -9,16 +9,16 @@
 #include <random>
 
 #include "fit/Fit.h"
-#include "fit_fixture.h"
+#include "fit/FitFixture.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 TEST(FitCoverage, AboutTwoThirdsOfNoisyFitsLieWithinOneUncertaintyOfTheTruth) {
   constexpr int kDraws = 400;
   const std::vector<FitParameter> free = {FitParameter::C11Layer, FitParameter::C12Layer};
-  const SampleValues truth = testing::TrueValues();
-  const MeasuredPeaks exact = testing::SyntheticPeaks(truth, testing::DefaultPeaks());
+  const SampleValues truth = TrueValues();
+  const MeasuredPeaks exact = SyntheticPeaks(truth, DefaultPeaks());
   const BranchModeSolver solver;
   FitOptions options;
   options.multipleStarts = false;
@@ -51,4 +51,4 @@ TEST(FitCoverage, AboutTwoThirdsOfNoisyFitsLieWithinOneUncertaintyOfTheTruth) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

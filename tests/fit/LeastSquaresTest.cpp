@@ -9,7 +9,7 @@
 #include "fit/Covariance.h"
 #include "fit/LeastSquares.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // y = a exp(-k x) at fixed x with sigmas; optionally a domain a > aMin.
@@ -191,4 +191,4 @@ TEST(Covariance, DependentOrEmptyColumnsAreSingularAndNamed) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

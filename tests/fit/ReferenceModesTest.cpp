@@ -5,9 +5,9 @@
 // eta = c44 / c11), and nothing else, at every q d.
 #include <gtest/gtest.h>
 
-#include "fit/reference_modes.h"
+#include "fit/ReferenceModes.h"
 
-namespace bls::reference {
+namespace bls::test::reference {
 namespace {
 
 TEST(ReferenceModes, AHomogeneousHalfSpaceHasOnlyItsRayleighWave) {
@@ -21,4 +21,4 @@ TEST(ReferenceModes, AHomogeneousHalfSpaceHasOnlyItsRayleighWave) {
 }
 
 }  // namespace
-}  // namespace bls::reference
+}  // namespace bls::test::reference

@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "io/AtomicWrite.h"
 #include "io/IoError.h"
+#include "support/Files.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using test::ReadText;
-using test::TempFolder;
-using test::WriteText;
 
 const std::string kOld = "the previous contents, whole\n";
 
@@ -53,65 +50,65 @@ mode_t ModeOf(const std::filesystem::path& file) {
 }
 
 TEST(AtomicWrite, ReplacesTheFileAndLeavesNothingElse) {
-  TempFolder folder;
-  WriteText(folder / "p.json", kOld);
-  chmod((folder / "p.json").c_str(), 0640);
-  WriteFileAtomically(folder / "p.json", "new");
-  EXPECT_EQ(ReadText(folder / "p.json"), "new");
-  EXPECT_EQ(ModeOf(folder / "p.json"), 0640u);  // the old file's permissions
-  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});
+  const ScratchDirectory folder;
+  WriteBytes(folder.path() / "p.json", kOld);
+  chmod((folder.path() / "p.json").c_str(), 0640);
+  WriteFileAtomically(folder.path() / "p.json", "new");
+  EXPECT_EQ(ReadBytes(folder.path() / "p.json"), "new");
+  EXPECT_EQ(ModeOf(folder.path() / "p.json"), 0640u);  // the old file's permissions
+  EXPECT_EQ(EntryNames(folder.path()), std::vector<std::string>{"p.json"});
 
   const mode_t mask = umask(022);
-  WriteFileAtomically(folder / "fresh.json", std::string(100000, 'x'));
+  WriteFileAtomically(folder.path() / "fresh.json", std::string(100000, 'x'));
   umask(mask);
-  EXPECT_EQ(ModeOf(folder / "fresh.json"), 0644u);  // 0666 less the umask
-  EXPECT_EQ(ReadText(folder / "fresh.json"), std::string(100000, 'x'));
+  EXPECT_EQ(ModeOf(folder.path() / "fresh.json"), 0644u);  // 0666 less the umask
+  EXPECT_EQ(ReadBytes(folder.path() / "fresh.json"), std::string(100000, 'x'));
 }
 
 TEST(AtomicWrite, ALinkStaysALinkToTheNewContents) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder / "real");
-  WriteText(folder / "real" / "p.json", kOld);
-  std::filesystem::create_symlink("real/p.json", folder / "link.json");
-  WriteFileAtomically(folder / "link.json", "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.json"));
-  EXPECT_EQ(ReadText(folder / "real" / "p.json"), "new");
-  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"link.json", "real"}));
+  const ScratchDirectory folder;
+  std::filesystem::create_directory(folder.path() / "real");
+  WriteBytes(folder.path() / "real" / "p.json", kOld);
+  std::filesystem::create_symlink("real/p.json", folder.path() / "link.json");
+  WriteFileAtomically(folder.path() / "link.json", "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.json"));
+  EXPECT_EQ(ReadBytes(folder.path() / "real" / "p.json"), "new");
+  EXPECT_EQ(EntryNames(folder.path()), (std::vector<std::string>{"link.json", "real"}));
 }
 
 TEST(AtomicWrite, AFailedWriteLeavesThePreviousFileWhole) {
-  TempFolder folder;
-  WriteText(folder / "p.json", kOld);
+  const ScratchDirectory folder;
+  WriteBytes(folder.path() / "p.json", kOld);
   try {
     const FileSizeLimit limit(4096);
-    WriteFileAtomically(folder / "p.json", std::string(100000, 'x'));
+    WriteFileAtomically(folder.path() / "p.json", std::string(100000, 'x'));
     ADD_FAILURE() << "the write beyond the limit succeeded";
   } catch (const IoError& error) {
-    EXPECT_EQ(error.file(), (folder / "p.json").string());
+    EXPECT_EQ(error.file(), (folder.path() / "p.json").string());
     EXPECT_NE(error.reason().find(std::strerror(EFBIG)), std::string::npos) << error.what();
   }
-  EXPECT_EQ(ReadText(folder / "p.json"), kOld);
-  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});  // the temporary file removed
+  EXPECT_EQ(ReadBytes(folder.path() / "p.json"), kOld);
+  EXPECT_EQ(EntryNames(folder.path()), std::vector<std::string>{"p.json"});  // the temporary file removed
 }
 
 TEST(AtomicWrite, FailuresBeforeAndAtTheRenameChangeNothing) {
-  TempFolder folder;
-  std::filesystem::create_directory(folder / "p.json");  // a folder where the file should go
-  WriteText(folder / "p.json" / "inside", kOld);
-  EXPECT_THROW(WriteFileAtomically(folder / "p.json", "new"), IoError);
-  EXPECT_EQ(ReadText(folder / "p.json" / "inside"), kOld);
-  EXPECT_EQ(folder.entries(), std::vector<std::string>{"p.json"});
+  const ScratchDirectory folder;
+  std::filesystem::create_directory(folder.path() / "p.json");  // a folder where the file should go
+  WriteBytes(folder.path() / "p.json" / "inside", kOld);
+  EXPECT_THROW(WriteFileAtomically(folder.path() / "p.json", "new"), IoError);
+  EXPECT_EQ(ReadBytes(folder.path() / "p.json" / "inside"), kOld);
+  EXPECT_EQ(EntryNames(folder.path()), std::vector<std::string>{"p.json"});
   try {
-    WriteFileAtomically(folder / "missing" / "p.json", "new");
+    WriteFileAtomically(folder.path() / "missing" / "p.json", "new");
     ADD_FAILURE() << "written into a missing folder";
   } catch (const IoError& error) {
-    EXPECT_EQ(error.file(), (folder / "missing" / "p.json").string());
+    EXPECT_EQ(error.file(), (folder.path() / "missing" / "p.json").string());
   }
 }
 
 TEST(AtomicWrite, ASaveKilledHalfWayLeavesThePreviousFileWhole) {
-  TempFolder folder;
-  WriteText(folder / "p.json", kOld);
+  const ScratchDirectory folder;
+  WriteBytes(folder.path() / "p.json", kOld);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -124,20 +121,20 @@ TEST(AtomicWrite, ASaveKilledHalfWayLeavesThePreviousFileWhole) {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &limit);
-    WriteFileAtomically(folder / "p.json", std::string(100000, 'x'));
+    WriteFileAtomically(folder.path() / "p.json", std::string(100000, 'x'));
     _exit(0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not killed";
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-  EXPECT_EQ(ReadText(folder / "p.json"), kOld);
+  EXPECT_EQ(ReadBytes(folder.path() / "p.json"), kOld);
   // The half-written temporary file stays beside it, under its own name.
-  const std::vector<std::string> entries = folder.entries();
+  const std::vector<std::string> entries = EntryNames(folder.path());
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].rfind(".p.json.", 0), 0u) << entries[0];
   EXPECT_EQ(entries[1], "p.json");
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

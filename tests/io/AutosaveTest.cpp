@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "io/Autosave.h"
 #include "io/IoError.h"
 #include "io/ProjectFile.h"
 #include "io/StatePath.h"
+#include "support/Files.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -38,8 +39,8 @@ TEST(StatePath, FollowsTheBaseDirectoryRules) {
 }
 
 TEST(Autosave, ARunningSessionLeavesNothingBehindItsCleanExit) {
-  test::TempFolder state;
-  const auto folder = state / "deep" / "muraxo";  // created on the way
+  const ScratchDirectory state;
+  const auto folder = state.path() / "deep" / "muraxo";  // created on the way
   {
     AutosaveSession session(folder);
     Form form;
@@ -59,7 +60,7 @@ TEST(Autosave, ARunningSessionLeavesNothingBehindItsCleanExit) {
 // it typed. The session runs in a child process, so that its end is a real
 // kill.
 TEST(Autosave, AKilledSessionsAutosaveIsOfferedAndRestoresTheTypedValues) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();
@@ -116,28 +117,29 @@ TEST(Autosave, AKilledSessionsAutosaveIsOfferedAndRestoresTheTypedValues) {
 }
 
 TEST(Autosave, LeftFilesAreFoundNewestFirstAndStrayLocksRemoved) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const std::string project = ProjectJson(Form(), Model());
   // Two sessions that died after autosaving, one that died before it, one
   // that removed its autosave but not its lock on the way out.
-  test::WriteText(folder / "session-11-aaaa.lock", "");
-  test::WriteText(folder / "autosave-11-aaaa.json", project);
-  test::WriteText(folder / "autosave-12-bbbb.json", project);  // its lock file already gone
-  test::WriteText(folder / "session-13-cccc.lock", "");
-  test::WriteText(folder / "notes.txt", "not ours");
+  WriteBytes(folder.path() / "session-11-aaaa.lock", "");
+  WriteBytes(folder.path() / "autosave-11-aaaa.json", project);
+  WriteBytes(folder.path() / "autosave-12-bbbb.json", project);  // its lock file already gone
+  WriteBytes(folder.path() / "session-13-cccc.lock", "");
+  WriteBytes(folder.path() / "notes.txt", "not ours");
   using namespace std::chrono_literals;
   const auto now = std::filesystem::file_time_type::clock::now();
-  std::filesystem::last_write_time(folder / "autosave-11-aaaa.json", now - 1h);
-  std::filesystem::last_write_time(folder / "autosave-12-bbbb.json", now - 1min);
+  std::filesystem::last_write_time(folder.path() / "autosave-11-aaaa.json", now - 1h);
+  std::filesystem::last_write_time(folder.path() / "autosave-12-bbbb.json", now - 1min);
 
   const std::vector<LeftAutosave> left = FindLeftAutosaves(folder.path());
   ASSERT_EQ(left.size(), 2u);
-  EXPECT_EQ(left[0].file, folder / "autosave-12-bbbb.json");
-  EXPECT_EQ(left[1].file, folder / "autosave-11-aaaa.json");
-  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"autosave-11-aaaa.json", "autosave-12-bbbb.json",
-                                                        "notes.txt", "session-11-aaaa.lock"}));
-  EXPECT_TRUE(FindLeftAutosaves(folder / "missing").empty());
+  EXPECT_EQ(left[0].file, folder.path() / "autosave-12-bbbb.json");
+  EXPECT_EQ(left[1].file, folder.path() / "autosave-11-aaaa.json");
+  EXPECT_EQ(EntryNames(folder.path()),
+            (std::vector<std::string>{"autosave-11-aaaa.json", "autosave-12-bbbb.json", "notes.txt",
+                                      "session-11-aaaa.lock"}));
+  EXPECT_TRUE(FindLeftAutosaves(folder.path() / "missing").empty());
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -7,7 +7,7 @@
 #include "io/ControlRoles.h"
 #include "io/ControlValues.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 std::set<std::string> Names(const std::vector<ControlId>& ids) {
@@ -83,4 +83,4 @@ TEST(ControlRoles, SaysWhyAControlCannotBeSet) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -6,7 +6,7 @@
 #include "io/ControlValues.h"
 #include "io/IoError.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -101,4 +101,4 @@ TEST(ControlArgument, AppliedValuesAreStoredAsTyped) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

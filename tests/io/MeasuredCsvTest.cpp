@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "io/IoError.h"
 #include "io/MeasuredCsv.h"
+#include "support/Files.h"
+#include "support/Peaks.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
-
-inline bool operator==(const MeasuredPeak& a, const MeasuredPeak& b) {
-  return a.angleDeg == b.angleDeg && a.mode == b.mode && a.frequencyGHz == b.frequencyGHz &&
-         a.uncertaintyGHz == b.uncertaintyGHz;
-}
-inline void PrintTo(const MeasuredPeak& p, std::ostream* os) {
-  *os << "{" << p.angleDeg << ", " << p.mode << ", " << p.frequencyGHz << ", " << p.uncertaintyGHz << "}";
-}
+namespace bls::test {
 
 namespace {
 
@@ -126,16 +120,16 @@ TEST(MeasuredCsv, WrittenPeaksReadBackExactly) {
 }
 
 TEST(MeasuredCsvFile, RefusesWhatIsNoSmallRegularFile) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const std::string ok = kHeader + "\n40,R,9.3,0.2\n";
-  test::WriteText(folder / "ok.csv", ok);
-  EXPECT_EQ(LoadMeasuredCsvFile(folder / "ok.csv").size(), 1u);
+  WriteBytes(folder.path() / "ok.csv", ok);
+  EXPECT_EQ(LoadMeasuredCsvFile(folder.path() / "ok.csv").size(), 1u);
   // Just within the cap, padded with blank lines; one byte more is refused.
-  test::WriteText(folder / "full.csv", ok + std::string(kMaxMeasuredCsvBytes - ok.size(), '\n'));
-  EXPECT_EQ(LoadMeasuredCsvFile(folder / "full.csv").size(), 1u);
-  test::WriteText(folder / "huge.csv", ok + std::string(kMaxMeasuredCsvBytes - ok.size() + 1, '\n'));
-  ASSERT_EQ(mkfifo((folder / "pipe.csv").c_str(), 0600), 0);
-  std::filesystem::create_directory(folder / "folder.csv");
+  WriteBytes(folder.path() / "full.csv", ok + std::string(kMaxMeasuredCsvBytes - ok.size(), '\n'));
+  EXPECT_EQ(LoadMeasuredCsvFile(folder.path() / "full.csv").size(), 1u);
+  WriteBytes(folder.path() / "huge.csv", ok + std::string(kMaxMeasuredCsvBytes - ok.size() + 1, '\n'));
+  ASSERT_EQ(mkfifo((folder.path() / "pipe.csv").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.path() / "folder.csv");
   const std::pair<std::string, const char*> cases[] = {
       {"huge.csv", "larger than"},
       {"pipe.csv", "not a regular file"},  // and no wait for a writer
@@ -144,10 +138,10 @@ TEST(MeasuredCsvFile, RefusesWhatIsNoSmallRegularFile) {
   };
   for (const auto& [name, reason] : cases) {
     try {
-      LoadMeasuredCsvFile(folder / name);
+      LoadMeasuredCsvFile(folder.path() / name);
       ADD_FAILURE() << name << " was read";
     } catch (const IoError& error) {
-      EXPECT_EQ(error.file(), (folder / name).string());
+      EXPECT_EQ(error.file(), (folder.path() / name).string());
       EXPECT_NE(error.reason().find(reason), std::string::npos) << error.what();
     }
   }
@@ -156,12 +150,12 @@ TEST(MeasuredCsvFile, RefusesWhatIsNoSmallRegularFile) {
 }
 
 TEST(MeasuredCsvFile, SavedFileLoadsBack) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const MeasuredPeaks peaks = {{45, 2, 20.25, 0.5}, {30, 0, 7, 0.1}};
-  SaveMeasuredCsvFile(folder / "out.csv", peaks);
-  EXPECT_EQ(LoadMeasuredCsvFile(folder / "out.csv"), peaks);
-  EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.csv"});
+  SaveMeasuredCsvFile(folder.path() / "out.csv", peaks);
+  EXPECT_EQ(LoadMeasuredCsvFile(folder.path() / "out.csv"), peaks);
+  EXPECT_EQ(EntryNames(folder.path()), std::vector<std::string>{"out.csv"});
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -11,7 +11,7 @@
 
 #include "io/NumberFields.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 bool SameBits(TFloat a, TFloat b) { return std::memcmp(&a, &b, 10) == 0; }
@@ -159,4 +159,4 @@ TEST(NumberFields, IgnoreADecimalCommaLocale) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

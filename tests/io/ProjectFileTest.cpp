@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "events/FormEvents.h"
 #include "form/Catalogue.h"
 #include "io/ControlRoles.h"
 #include "io/ControlValues.h"
 #include "io/IoError.h"
 #include "io/ProjectFile.h"
+#include "support/Files.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 using enum ControlId;
@@ -159,7 +160,7 @@ TEST(ProjectFile, OpeningRestoresEveryInputDisplayAndTakenValue) {
 // What a user sees: type, take, slide, make the slid constants the new
 // starting values, save; then a new window opens the file and Enter draws.
 TEST(ProjectFile, TheOpenedWindowDrawsWhatTheSavedOneDrew) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   FormEvents saved;
   saved.setThreadCount(1);
   Form& form = saved.workspace().form;
@@ -181,12 +182,12 @@ TEST(ProjectFile, TheOpenedWindowDrawsWhatTheSavedOneDrew) {
   saved.toggle(CheckBox22, false);
   form.setText(Edit4, "514.5");  // typed, not taken
   ASSERT_TRUE(saved.FormKeyPress(13));
-  SaveProjectFile(folder / "p.json", form, saved.workspace().model);
+  SaveProjectFile(folder.path() / "p.json", form, saved.workspace().model);
 
   FormEvents opened;
   opened.setThreadCount(1);
   opened.Button5Click();
-  ApplyProject(LoadProjectFile(folder / "p.json"), opened.workspace().form, opened.workspace().model);
+  ApplyProject(LoadProjectFile(folder.path() / "p.json"), opened.workspace().form, opened.workspace().model);
   ASSERT_TRUE(opened.FormKeyPress(13));
 
   ExpectSameControls(opened.workspace().form, form);
@@ -314,25 +315,25 @@ TEST(ProjectFile, CheckBoxesReadZeroAndOneToo) {
 TEST(ProjectFile, TextsThatAreNoUtf8CannotBeSaved) {
   Form form;
   form.setText(ControlId::Edit4, "5\xFF");
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   try {
-    SaveProjectFile(folder / "p.json", form, Model());
+    SaveProjectFile(folder.path() / "p.json", form, Model());
     ADD_FAILURE() << "saved";
   } catch (const IoError& error) {
-    EXPECT_EQ(error.file(), (folder / "p.json").string());
+    EXPECT_EQ(error.file(), (folder.path() / "p.json").string());
     EXPECT_EQ(error.field(), "controls.Edit4");
   }
-  EXPECT_TRUE(folder.entries().empty());
+  EXPECT_TRUE(EntryNames(folder.path()).empty());
 }
 
 TEST(ProjectFile, FilesBeyondTheCapAreNotRead) {
-  test::TempFolder folder;
+  const ScratchDirectory folder;
   const std::string good = ProjectJson(Form(), Model());
-  test::WriteText(folder / "full.json", good + std::string(kMaxProjectBytes - good.size(), ' '));
-  EXPECT_NO_THROW(LoadProjectFile(folder / "full.json"));
-  test::WriteText(folder / "over.json", good + std::string(kMaxProjectBytes - good.size() + 1, ' '));
+  WriteBytes(folder.path() / "full.json", good + std::string(kMaxProjectBytes - good.size(), ' '));
+  EXPECT_NO_THROW(LoadProjectFile(folder.path() / "full.json"));
+  WriteBytes(folder.path() / "over.json", good + std::string(kMaxProjectBytes - good.size() + 1, ' '));
   try {
-    LoadProjectFile(folder / "over.json");
+    LoadProjectFile(folder.path() / "over.json");
     ADD_FAILURE() << "read";
   } catch (const IoError& error) {
     EXPECT_NE(error.reason().find("larger than 1048576 bytes"), std::string::npos) << error.what();
@@ -340,4 +341,4 @@ TEST(ProjectFile, FilesBeyondTheCapAreNotRead) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

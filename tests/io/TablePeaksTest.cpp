@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "form/MeasuredTable.h"
 #include "io/IoError.h"
 #include "io/MeasuredCsv.h"
 #include "io/TablePeaks.h"
+#include "support/Defaults.h"
+#include "support/Files.h"
+#include "support/Peaks.h"
+#include "support/ScratchDirectory.h"
 
-namespace bls {
-
-inline bool operator==(const MeasuredPeak& a, const MeasuredPeak& b) {
-  return a.angleDeg == b.angleDeg && a.mode == b.mode && a.frequencyGHz == b.frequencyGHz &&
-         a.uncertaintyGHz == b.uncertaintyGHz;
-}
+namespace bls::test {
 
 namespace {
 
@@ -54,23 +52,14 @@ Form Scrambled() {
 
 TEST(TablePeaks, TheDefaultTableReadsAsItsEighteenPeaks) {
   // The layout's default data: A1 ... A9, R and S_1, in column order.
-  const double rows[9][5] = {
-      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
-  MeasuredPeaks expected;
-  for (const auto& r : rows) {
-    expected.push_back({r[0], 0, r[1], r[2]});
-    expected.push_back({r[0], 1, r[3], r[4]});
-  }
-  EXPECT_EQ(ReadMeasuredTable(Form()), expected);
+  EXPECT_EQ(ReadMeasuredTable(Form()), DefaultPeaks());
 }
 
 TEST(TablePeaks, ImportingTheExportOfTheDefaultTableGivesTheDefaults) {
-  test::TempFolder folder;
-  ExportMeasuredCsvFile(folder / "defaults.csv", Form());
+  const ScratchDirectory folder;
+  ExportMeasuredCsvFile(folder.path() / "defaults.csv", Form());
   Form form = Scrambled();
-  ImportMeasuredCsvFile(folder / "defaults.csv", form);
+  ImportMeasuredCsvFile(folder.path() / "defaults.csv", form);
   ExpectSameTable(form, Form());
 }
 
@@ -158,4 +147,4 @@ TEST(TablePeaks, ExportNamesTheCellThatIsNoValidPeak) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -2,7 +2,7 @@
 
 #include "physics/BackscatteringModel.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // 532 nm, a 59 nm layer and v = 3848 m/s; the expected values are 4 pi
@@ -26,12 +26,12 @@ TEST(BackscatteringModel, WaveNumberQdAndFrequencyWithExactPi) {
                 static_cast<double>(c.q * 1e-17L));
     EXPECT_NEAR(static_cast<double>(BackscatteringQd(a, 532, 59)), static_cast<double>(c.qd),
                 static_cast<double>(c.qd * 1e-17L));
-    EXPECT_NEAR(static_cast<double>(BackscatteringFrequencyGHz(3848, a, 532)), static_cast<double>(c.frequencyGHz),
-                static_cast<double>(c.frequencyGHz * 1e-17L));
+    EXPECT_NEAR(static_cast<double>(BackscatteringFrequencyGHz(3848, a, 532)),
+                static_cast<double>(c.frequencyGHz), static_cast<double>(c.frequencyGHz * 1e-17L));
     EXPECT_NEAR(static_cast<double>(BackscatteringVelocity(c.frequencyGHz, a, 532)), 3848.0,
                 static_cast<double>(3848 * 1e-17L));
   }
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -7,12 +7,8 @@
 #include "physics/LayeredCases.h"
 #include "physics/ModeBranches.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using test::HighPrecisionDetG;
-using test::kThicknessM;
-using test::LayeredCase;
 
 bool SignChangesInQd(const HighPrecisionDetG& reference, TFloat qd, TFloat width) {
   const TFloat q = qd / kThicknessM;
@@ -32,8 +28,8 @@ TEST(CutOffs, AreTheZerosOfTheDeterminantAtTheSubstratesTransverseVelocity) {
     TFloat qdMax;
     bool soft;
   };
-  for (const Case& c : {Case{test::DefaultPair(), 30, true}, Case{test::StiffPair(), 30, false},
-                        Case{test::SlowPair(), 4, true}}) {
+  for (const Case& c :
+       {Case{DefaultPair(), 30, true}, Case{StiffPair(), 30, false}, Case{SlowPair(), 4, true}}) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const HighPrecisionDetG reference(c.pair.substrate, c.pair.layer, kThicknessM);
     const std::vector<CutOff> cutOffs = FindCutOffs(f, c.qdMax);
@@ -72,8 +68,7 @@ TEST(CutOffs, ModesStartAndEndThere) {
     LayeredCase pair;
     ModeIndex mode;
   };
-  for (const Case& c :
-       {Case{test::DefaultPair(), 1}, Case{test::DefaultPair(), 2}, Case{test::StiffPair(), 0}}) {
+  for (const Case& c : {Case{DefaultPair(), 1}, Case{DefaultPair(), 2}, Case{StiffPair(), 0}}) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const std::vector<CutOff> cutOffs = FindCutOffs(f, 5);
     const CutOff* cut = nullptr;
@@ -112,4 +107,4 @@ TEST(CutOffs, ExpectedCountIsAmbiguousOnlyRightAtACutOff) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -6,7 +6,7 @@
 #include "physics/MaterialCheck.h"
 #include "physics/ModeBranches.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
 
 // A material the physics cannot use is refused at once, the message naming
@@ -55,4 +55,4 @@ TEST(MaterialCheck, ExtremeVelocityRatiosAreRefused) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

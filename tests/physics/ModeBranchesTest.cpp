@@ -12,13 +12,8 @@
 #include "physics/ModeRoots.h"
 #include "physics/RootNotFound.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using test::HighPrecisionDetG;
-using test::kThicknessM;
-using test::LayeredCase;
-using test::RayleighVelocity;
 
 std::vector<TFloat> Grid(TFloat from, TFloat to, int points) {
   std::vector<TFloat> qd;
@@ -47,7 +42,8 @@ TEST(ModeBranches, LayerOfTheSubstratesOwnMaterialCarriesOnlyItsRayleighWave) {
     const TFloat expected = RayleighVelocity(m);
     for (const ModesAt& at : branches.points) {
       ASSERT_EQ(at.velocity.size(), 1u) << "c12 " << static_cast<double>(m.c12) << " qd " << at.qd;
-      EXPECT_NEAR(static_cast<double>(at.velocity[0] / expected), 1, 1e-13) << "c12 " << static_cast<double>(m.c12);
+      EXPECT_NEAR(static_cast<double>(at.velocity[0] / expected), 1, 1e-13)
+          << "c12 " << static_cast<double>(m.c12);
     }
   }
 }
@@ -61,8 +57,7 @@ TEST(ModeBranches, ThinLayersTendToTheSubstratesRayleighVelocity) {
     LayeredCase pair;
     int sign;  // of v_R - v_R(substrate)
   };
-  for (const Case& c :
-       {Case{test::DefaultPair(), -1}, Case{test::StiffPair(), 1}, Case{test::SlowPair(), -1}}) {
+  for (const Case& c : {Case{DefaultPair(), -1}, Case{StiffPair(), 1}, Case{SlowPair(), -1}}) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const TFloat vR = RayleighVelocity(c.pair.substrate);
     const TFloat v1 = *ModeVelocity(f, 0, 1e-6L), v2 = *ModeVelocity(f, 0, 2e-6L),
@@ -75,7 +70,7 @@ TEST(ModeBranches, ThinLayersTendToTheSubstratesRayleighVelocity) {
 // A thick soft layer: R is the layer's own Rayleigh wave at its free surface,
 // the substrate too deep to matter (exp(-2 alpha q d) ~ 1e-9 at q d = 30).
 TEST(ModeBranches, ThickSoftLayersCarryTheLayersRayleighWave) {
-  for (const LayeredCase& c : {test::DefaultPair(), test::SlowPair()}) {
+  for (const LayeredCase& c : {DefaultPair(), SlowPair()}) {
     const SecularFunction f(c.substrate, c.layer);
     EXPECT_NEAR(static_cast<double>(*ModeVelocity(f, 0, 30) / RayleighVelocity(c.layer)), 1, 1e-8) << c.name;
   }
@@ -150,9 +145,9 @@ TEST(ModeBranches, EveryModeIsAZeroOfTheHighPrecisionDeterminantAndNoneIsMissing
     LayeredCase pair;
     std::vector<TFloat> qd;
   };
-  const Case cases[] = {{test::DefaultPair(), {0.3L, 1.2069L, 3.3L, 12, 30}},
-                        {test::StiffPair(), {0.05L, 0.3L, 2}},
-                        {test::SlowPair(), {0.1L, 0.7L, 2}}};
+  const Case cases[] = {{DefaultPair(), {0.3L, 1.2069L, 3.3L, 12, 30}},
+                        {StiffPair(), {0.05L, 0.3L, 2}},
+                        {SlowPair(), {0.1L, 0.7L, 2}}};
   for (const Case& c : cases) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const HighPrecisionDetG reference(c.pair.substrate, c.pair.layer, kThicknessM);
@@ -175,7 +170,7 @@ TEST(ModeBranches, EveryModeIsAZeroOfTheHighPrecisionDeterminantAndNoneIsMissing
 // longitudinal one), then every root within 1 m/s of a bulk velocity, at the
 // crossings and on a grid of q d, is checked.
 TEST(ModeBranches, NoRootSitsOnALayerBulkVelocityUnlessTheDeterminantHasOneThere) {
-  const LayeredCase c = test::DefaultPair();
+  const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   const HighPrecisionDetG reference(c.substrate, c.layer, kThicknessM);
   const TFloat vT = TransverseVelocity(c.layer), vL = LongitudinalVelocity(c.layer);
@@ -192,7 +187,8 @@ TEST(ModeBranches, NoRootSitsOnALayerBulkVelocityUnlessTheDeterminantHasOneThere
       const TFloat mid = (lo + hi) / 2;
       (*ModeVelocity(f, crossing.mode, mid) > crossing.bulk ? lo : hi) = mid;
     }
-    ASSERT_NEAR(static_cast<double>(*ModeVelocity(f, crossing.mode, lo)), static_cast<double>(crossing.bulk), 1e-3);
+    ASSERT_NEAR(static_cast<double>(*ModeVelocity(f, crossing.mode, lo)), static_cast<double>(crossing.bulk),
+                1e-3);
     qd.push_back(lo);
   }
   int onBulk = 0;
@@ -214,9 +210,9 @@ TEST(ModeBranches, ContinuationFindsTheSameModesAsAFreshSearch) {
     LayeredCase pair;
     std::vector<TFloat> qd;
   };
-  const Case cases[] = {{test::DefaultPair(), Grid(0.01L, 30, 600)},
-                        {test::StiffPair(), Grid(0.01L, 3, 200)},
-                        {test::SlowPair(), Grid(0.01L, 6, 200)}};
+  const Case cases[] = {{DefaultPair(), Grid(0.01L, 30, 600)},
+                        {StiffPair(), Grid(0.01L, 3, 200)},
+                        {SlowPair(), Grid(0.01L, 6, 200)}};
   for (const Case& c : cases) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const ModeBranches continued = TraceModeBranches(f, c.qd);
@@ -246,7 +242,7 @@ TEST(ModeBranches, EachModeFollowsItsOwnSlopeFromOneQdToTheNext) {
     LayeredCase pair;
     int minimumSteps;  // the stiff layer's R ends at q d = 0.53
   };
-  for (const Case& cs : {Case{test::DefaultPair(), 50000}, Case{test::StiffPair(), 100}}) {
+  for (const Case& cs : {Case{DefaultPair(), 50000}, Case{StiffPair(), 100}}) {
     const LayeredCase& c = cs.pair;
     const SecularFunction f(c.substrate, c.layer);
     const std::vector<TFloat> qd = Grid(0.01L, 30, 6000);
@@ -299,7 +295,7 @@ TEST(ModeBranches, EachModeFollowsItsOwnSlopeFromOneQdToTheNext) {
 // The number of roots a plain search finds at a q d is 1 plus the cut-offs
 // below it (lower ones add a mode, an upper one removes R).
 TEST(ModeBranches, ModeCountIsOnePlusTheCutOffsBelow) {
-  for (const LayeredCase& c : {test::DefaultPair(), test::StiffPair(), test::SlowPair()}) {
+  for (const LayeredCase& c : {DefaultPair(), StiffPair(), SlowPair()}) {
     const SecularFunction f(c.substrate, c.layer);
     const std::vector<CutOff> cutOffs = FindCutOffs(f, 30);
     for (const TFloat qd : Grid(0.01L, 30, 250)) {
@@ -315,7 +311,7 @@ TEST(ModeBranches, ModeCountIsOnePlusTheCutOffsBelow) {
 // When the search cannot produce the modes the cut-offs call for, the
 // answer is an error naming q d and the counts, never a shorter list.
 TEST(ModeBranches, AModeThatCannotBeFoundIsAnError) {
-  const LayeredCase c = test::DefaultPair();
+  const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   ASSERT_EQ(RootsAt(f, 1, CountRange{2, 2}).size(), 2u);
   try {
@@ -332,7 +328,7 @@ TEST(ModeBranches, AModeThatCannotBeFoundIsAnError) {
 }
 
 TEST(ModeBranches, QdOutsideTheTracedRangeIsRefused) {
-  const LayeredCase c = test::DefaultPair();
+  const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   for (const TFloat qd : {0.0L, -1.0L, 100.5L, std::numeric_limits<TFloat>::quiet_NaN(),
                           std::numeric_limits<TFloat>::infinity()}) {
@@ -341,4 +337,4 @@ TEST(ModeBranches, QdOutsideTheTracedRangeIsRefused) {
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

@@ -7,12 +7,8 @@
 #include "physics/LayeredCases.h"
 #include "physics/SecularFunction.h"
 
-namespace bls {
+namespace bls::test {
 namespace {
-
-using test::HighPrecisionDetG;
-using test::kThicknessM;
-using test::LayeredCase;
 
 // det_g / (4 gamma_TL gamma_LL) = F (K q c44_S)^3 q: the rows of F are scaled
 // by K q c44_S (stresses) and q (free-surface shear).
@@ -42,7 +38,7 @@ std::vector<TFloat> CheckVelocities(const LayeredCase& c, const SecularFunction&
 // magnitude. Below vT_S F is real: its complex evaluation has no imaginary
 // part beyond rounding.
 TEST(SecularFunction, IsTheBoundaryDeterminantWithoutItsFalseZeros) {
-  for (const LayeredCase& c : {test::DefaultPair(), test::StiffPair(), test::SlowPair()}) {
+  for (const LayeredCase& c : {DefaultPair(), StiffPair(), SlowPair()}) {
     const SecularFunction f(c.substrate, c.layer);
     const HighPrecisionDetG reference(c.substrate, c.layer, kThicknessM);
     for (const TFloat qd : {0.01L, 1.2069L, 4.0L, 30.0L}) {
@@ -69,7 +65,7 @@ TEST(SecularFunction, IsTheBoundaryDeterminantWithoutItsFalseZeros) {
 // derivative along the real and the imaginary direction agree
 // (Cauchy-Riemann), for thin and thick layers (both column forms).
 TEST(SecularFunction, ComplexEvaluationIsAnalyticInAlpha) {
-  const LayeredCase c = test::DefaultPair();
+  const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   const TFloat h = 1e-7L;
   const ComplexTFloat i(0, 1);
@@ -94,7 +90,7 @@ TEST(SecularFunction, ComplexEvaluationIsAnalyticInAlpha) {
 }
 
 TEST(SecularFunction, VelocityAndAlphaAreInverse) {
-  const LayeredCase c = test::DefaultPair();
+  const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   const TFloat vTS = std::sqrt(164e9L / 3970);
   EXPECT_NEAR(static_cast<double>(f.SubstrateTransverseVelocity()), static_cast<double>(vTS),
@@ -102,11 +98,13 @@ TEST(SecularFunction, VelocityAndAlphaAreInverse) {
   EXPECT_EQ(f.Velocity(0), f.SubstrateTransverseVelocity());
   EXPECT_EQ(f.Alpha(f.SubstrateTransverseVelocity()), 0);
   // Half the layer's transverse velocity, the slower one.
-  EXPECT_NEAR(static_cast<double>(f.Velocity(f.AlphaMax())), static_cast<double>(std::sqrt(109.5e9L / 10778) / 2), 1e-9);
+  EXPECT_NEAR(static_cast<double>(f.Velocity(f.AlphaMax())),
+              static_cast<double>(std::sqrt(109.5e9L / 10778) / 2), 1e-9);
   for (const TFloat v : {100.0L, 3000.0L, 6400.0L}) {
-    EXPECT_NEAR(static_cast<double>(f.Velocity(f.Alpha(v))), static_cast<double>(v), static_cast<double>(1e-15L * vTS));
+    EXPECT_NEAR(static_cast<double>(f.Velocity(f.Alpha(v))), static_cast<double>(v),
+                static_cast<double>(1e-15L * vTS));
   }
 }
 
 }  // namespace
-}  // namespace bls
+}  // namespace bls::test

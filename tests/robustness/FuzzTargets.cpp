@@ -14,6 +14,7 @@
 
 #include "events/FormEvents.h"
 #include "form/Catalogue.h"
+#include "io/IoError.h"
 #include "robustness/SweepSupport.h"
 
 namespace bls::test {
@@ -27,18 +28,9 @@ void Check(bool ok, const char* what, const std::string& detail) {
   std::abort();
 }
 
-std::string Printable(const std::string& text) {
-  std::string out;
-  for (const char c : text.substr(0, 80)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 32 && u < 127) {
-      out += c;
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", u);
-      out += hex;
-    }
-  }
+// The first 80 bytes as the file loaders show a field, and how long the rest is.
+std::string Excerpt(const std::string& text) {
+  std::string out = Printable(std::string_view(text).substr(0, 80));
   if (text.size() > 80) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
@@ -252,7 +244,7 @@ void CheckEventEnded(Window& w, std::size_t faultsBefore, const std::string& ste
   Check(w.faults.size() - faultsBefore <= 1, "at most one report per event", step);
   for (std::size_t i = faultsBefore; i < w.faults.size(); ++i) {
     Check(IsIntendedFaultText(w.faults[i]), "only the tool's own fault texts",
-          step + " reported \"" + Printable(w.faults[i]) + '"');
+          step + " reported \"" + Excerpt(w.faults[i]) + '"');
   }
 }
 
@@ -360,7 +352,7 @@ void RunNumberText(const std::uint8_t* data, std::size_t size) {
   if (ReferenceApplies(text)) {
     const TFloat reference = CReference(text);
     Check(SameValue(value, reference), "the parse agrees with the C library's decimal conversion",
-          "\"" + Printable(text) + "\" gave " + FormatSignificant(static_cast<double>(value), 17) +
+          "\"" + Excerpt(text) + "\" gave " + FormatSignificant(static_cast<double>(value), 17) +
               ", expected " + FormatSignificant(static_cast<double>(reference), 17));
   }
   CheckFixed(value);

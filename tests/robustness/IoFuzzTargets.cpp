@@ -14,6 +14,7 @@
 #include "io/MeasuredCsv.h"
 #include "io/ProjectFile.h"
 #include "io/TablePeaks.h"
+#include "support/Peaks.h"
 
 namespace bls::test {
 
@@ -30,16 +31,6 @@ void CheckRefusal(const IoError& error, const std::string& file) {
   const std::string message = error.what();
   Check(message.rfind(file, 0) == 0, "the message names the file", message);
   Check(Printable(message) == message, "the message holds no raw bytes", message);
-}
-
-bool SamePeak(const MeasuredPeak& a, const MeasuredPeak& b) {
-  // Bit for bit: no peak holds a NaN, and -0 is no valid value of any field.
-  return a.angleDeg == b.angleDeg && a.mode == b.mode && a.frequencyGHz == b.frequencyGHz &&
-         a.uncertaintyGHz == b.uncertaintyGHz;
-}
-
-bool SamePeaks(const MeasuredPeaks& a, const MeasuredPeaks& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SamePeak);
 }
 
 void CheckTable(const MeasuredPeaks& peaks) {
@@ -72,8 +63,7 @@ void CheckTable(const MeasuredPeaks& peaks) {
   std::sort(ordered.begin(), ordered.end(), [](const MeasuredPeak& a, const MeasuredPeak& b) {
     return a.angleDeg != b.angleDeg ? a.angleDeg < b.angleDeg : a.mode < b.mode;
   });
-  Check(SamePeaks(ReadMeasuredTable(form), ordered), "the table reads back the imported peaks",
-        MeasuredCsv(peaks));
+  Check(ReadMeasuredTable(form) == ordered, "the table reads back the imported peaks", MeasuredCsv(peaks));
 }
 
 }  // namespace
@@ -106,7 +96,7 @@ void RunMeasuredCsv(const std::uint8_t* data, std::size_t size) {
   try {
     const MeasuredPeaks peaks = ParseMeasuredCsv(text, "fuzz.csv");
     const std::string written = MeasuredCsv(peaks);
-    Check(SamePeaks(ParseMeasuredCsv(written, "again.csv"), peaks), "written peaks read back", written);
+    Check(ParseMeasuredCsv(written, "again.csv") == peaks, "written peaks read back", written);
     CheckTable(peaks);
   } catch (const IoError& error) {
     CheckRefusal(error, "fuzz.csv");

@@ -17,7 +17,7 @@
 
 #include "numeric/TypyPod.h"
 
-namespace bls::reference {
+namespace bls::test::reference {
 
 struct IsotropicSolid {
   TFloat density;   // kg/m3
@@ -145,4 +145,4 @@ inline std::vector<TFloat> ModeVelocities(const LayerOnSubstrate& s, TFloat qd, 
   return roots;
 }
 
-}  // namespace bls::reference
+}  // namespace bls::test::reference

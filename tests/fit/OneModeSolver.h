@@ -12,7 +12,7 @@
 #include "fit/SurfaceModeSolver.h"
 #include "physics/Measurement.h"
 
-namespace bls::testing {
+namespace bls::test {
 
 class OneModeSolver : public SurfaceModeSolver {
  public:
@@ -47,4 +47,4 @@ inline MeasuredPeaks PeaksOfVelocity(TFloat v, std::initializer_list<double> ang
   return out;
 }
 
-}  // namespace bls::testing
+}  // namespace bls::test

@@ -1,8 +1,7 @@
-// What the fit's tests share: the window's default table of angles and
-// uncertainties, a set of true constants near the best fit of the default
-// data, peaks made from them by the transfer-matrix reference (a formulation
-// and a root finder of its own), chi2 by that reference, and a small matrix
-// inverse.
+// What the fit's tests share besides the window's defaults (tests/support): a
+// set of true constants near the best fit of the default data, peaks made
+// from them by the transfer-matrix reference (a formulation and a root finder
+// of its own), chi2 by that reference, and a small matrix inverse.
 #pragma once
 
 #include <cmath>
@@ -11,35 +10,11 @@
 #include <vector>
 
 #include "fit/FitParameters.h"
-#include "fit/reference_modes.h"
+#include "fit/ReferenceModes.h"
 #include "physics/Measurement.h"
+#include "support/Defaults.h"
 
-namespace bls::testing {
-
-struct TableRow {
-  double angleDeg, fR, uR, fS1, uS1;
-};
-// The window's default measured table (GHz).
-inline const std::vector<TableRow>& DefaultTable() {
-  static const std::vector<TableRow> rows = {
-      {40, 9.3, 0.2, 12.5, 0.3},  {45, 9.8, 0.2, 13.2, 0.3},  {50, 10.7, 0.2, 13.8, 0.3},
-      {55, 11.3, 0.2, 14.2, 0.3}, {60, 11.9, 0.3, 14.8, 0.3}, {65, 12.1, 0.2, 15.2, 0.3},
-      {70, 12.5, 0.3, 15.4, 0.3}, {75, 12.7, 0.3, 15.6, 0.4}, {77, 12.8, 0.3, 15.8, 0.4}};
-  return rows;
-}
-
-// Angle by angle, R then S1.
-inline MeasuredPeaks DefaultPeaks() {
-  MeasuredPeaks peaks;
-  for (const TableRow& r : DefaultTable()) {
-    peaks.push_back({r.angleDeg, 0, r.fR, r.uR});
-    peaks.push_back({r.angleDeg, 1, r.fS1, r.uS1});
-  }
-  return peaks;
-}
-
-// The window's starting values.
-inline SampleValues DefaultValues() { return SampleValues{532, 59, 3970, 10778, 496, 168, 440, 221}; }
+namespace bls::test {
 
 // Round constants near the best fit of the default data: R and S1 exist at
 // every default angle.
@@ -122,4 +97,4 @@ inline std::vector<std::vector<double>> Inverse(std::vector<std::vector<double>>
   return inv;
 }
 
-}  // namespace bls::testing
+}  // namespace bls::test
