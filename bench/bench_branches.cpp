@@ -45,7 +45,7 @@ void BM_SecularFunction(benchmark::State& state) {
   const bls::SecularFunction f = DefaultSecularFunction();
   bls::TFloat alpha = 0.5L;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.Value(alpha, 1.2069L));
+    benchmark::DoNotOptimize(f.value(alpha, 1.2069L));
     alpha += 1e-12L;
   }
 }

@@ -39,7 +39,7 @@ int ParsePoints(const std::string& text) {
 
 class BranchesCommand : public Command {
  public:
-  void AddOptions(CLI::App& command) override {
+  void addOptions(CLI::App& command) override {
     std::string names;
     for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
     command
@@ -61,11 +61,11 @@ class BranchesCommand : public Command {
             ->type_name("R,S1,...");
   }
 
-  void Run(std::ostream& out) override {
+  void run(std::ostream& out) override {
     SystemInputs inputs = WindowStartingValues();
     ApplySettings(inputs, settings_);
-    const std::vector<double> qd = RequestedQd(inputs);
-    const std::vector<ModeIndex> modes = RequestedModes();
+    const std::vector<double> qd = requestedQd(inputs);
+    const std::vector<ModeIndex> modes = requestedModes();
 
     const SecularFunction f(SubstrateOf(inputs), LayerOf(inputs));
     const ModeBranches branches = TraceModeBranches(f, std::vector<TFloat>(qd.begin(), qd.end()));
@@ -88,7 +88,7 @@ class BranchesCommand : public Command {
 
  private:
   // Ascending, each value once.
-  std::vector<double> RequestedQd(const SystemInputs& inputs) const {
+  std::vector<double> requestedQd(const SystemInputs& inputs) const {
     std::vector<double> qd;
     if (qd_->count() > 0) {
       for (const std::string_view item : SplitList(qdList_)) {
@@ -114,7 +114,7 @@ class BranchesCommand : public Command {
   }
 
   // Ascending, each once; empty for every mode.
-  std::vector<ModeIndex> RequestedModes() const {
+  std::vector<ModeIndex> requestedModes() const {
     std::vector<ModeIndex> modes;
     if (modes_->count() == 0) return modes;
     for (const std::string_view item : SplitList(modesText_)) {

@@ -31,7 +31,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   for (const CommandEntry& entry : CommandTable()) {
     CLI::App* sub = app.add_subcommand(entry.name, entry.summary);
     std::unique_ptr<Command> command = entry.make();
-    command->AddOptions(*sub);
+    command->addOptions(*sub);
     commands.emplace_back(sub, std::move(command));
   }
   if (argc > 1 && argv[1][0] != '-') {
@@ -62,7 +62,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (!sub->parsed()) continue;
     std::ostringstream text;
     try {
-      command->Run(text);
+      command->run(text);
     } catch (const RootNotFound& e) {
       err << OneLine(e.what()) << '\n';
       return 1;
@@ -74,7 +74,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return 1;
     }
     out << text.str();
-    return command->ExitStatus();
+    return command->exitStatus();
   }
   return 0;
 }

@@ -22,16 +22,16 @@ class Command {
  public:
   virtual ~Command() = default;
   // Declares the command's options on its subcommand.
-  virtual void AddOptions(CLI::App& command) = 0;
+  virtual void addOptions(CLI::App& command) = 0;
   // Runs after the command line was read. Writes its whole output to `out`
   // only once everything is computed, so a failure leaves it empty. Throws
   // UsageError (or BadMaterial, std::invalid_argument) for bad input and
   // RootNotFound when a mode cannot be found.
-  virtual void Run(std::ostream& out) = 0;
+  virtual void run(std::ostream& out) = 0;
   // The exit status after a Run that returned: 0, or 1 for a computation
   // that ran but did not succeed (a fit that did not converge) and still
   // printed its output.
-  virtual int ExitStatus() const { return 0; }
+  virtual int exitStatus() const { return 0; }
 };
 
 struct CommandEntry {

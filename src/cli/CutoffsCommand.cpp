@@ -12,7 +12,7 @@ namespace {
 
 class CutoffsCommand : public Command {
  public:
-  void AddOptions(CLI::App& command) override {
+  void addOptions(CLI::App& command) override {
     std::string names;
     for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
     command
@@ -21,7 +21,7 @@ class CutoffsCommand : public Command {
         ->type_name("NAME=VALUE");
   }
 
-  void Run(std::ostream& out) override {
+  void run(std::ostream& out) override {
     SystemInputs inputs = WindowStartingValues();
     ApplySettings(inputs, settings_);
     const SecularFunction f(SubstrateOf(inputs), LayerOf(inputs));

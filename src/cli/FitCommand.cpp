@@ -43,7 +43,7 @@ MeasuredPeaks DefaultTablePeaks() {
 
 class FitCommand : public Command {
  public:
-  void AddOptions(CLI::App& command) override {
+  void addOptions(CLI::App& command) override {
     std::string names;
     for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
     command
@@ -64,7 +64,7 @@ class FitCommand : public Command {
         ->required();
   }
 
-  void Run(std::ostream& out) override {
+  void run(std::ostream& out) override {
     SystemInputs inputs = WindowStartingValues();
     ApplySettings(inputs, settings_);
     FitRequest request;
@@ -83,7 +83,7 @@ class FitCommand : public Command {
     status_ = result.converged ? 0 : 1;
   }
 
-  int ExitStatus() const override { return status_; }
+  int exitStatus() const override { return status_; }
 
  private:
   std::vector<std::string> settings_;

@@ -140,7 +140,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
     // leave the fit creeping along the edge until it stalls there. That is
     // the constrained minimum, reported with a warning.
     if (ends[k].stalled &&
-        PhysicalMargin(problem.ValuesAt(ends[k].parameters), request.values, free) < kEdgeMargin) {
+        PhysicalMargin(problem.valuesAt(ends[k].parameters), request.values, free) < kEdgeMargin) {
       ends[k].converged = true;
       ends[k].stopReason = "stopped at the edge of the physical range";
     }
@@ -175,7 +175,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
 
   // The model once more at the solution, for the peaks whose mode is missing.
   const PeakResiduals problem(solver, request.values, request.peaks, free);
-  const PeakEvaluation at = problem.Evaluate(end.parameters, false);
+  const PeakEvaluation at = problem.evaluate(end.parameters, false);
   r.values = at.values;
   MeasuredPeaks missing;
   std::vector<std::size_t> used;
@@ -234,7 +234,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
 
 double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks) {
   const PeakResiduals problem(solver, values, peaks, {});
-  const PeakEvaluation e = problem.Evaluate({}, false);
+  const PeakEvaluation e = problem.evaluate({}, false);
   double chi2 = 0;
   for (std::size_t i = 0; i < peaks.size(); ++i) {
     if (!e.missing[i]) chi2 += e.normalized[i] * e.normalized[i];

@@ -45,7 +45,7 @@ int EvaluateResiduals(const gsl_vector* x, void* data, gsl_vector* f) {
   bool inside = false;
   try {
     // A residual vector with a stride cannot occur: GSL allocates its own.
-    inside = f->stride == 1 && c.problem->Residuals(c.p, r);
+    inside = f->stride == 1 && c.problem->residuals(c.p, r);
   } catch (const std::exception& e) {
     c.failure = e.what();
     return GSL_EFAILED;
@@ -67,7 +67,7 @@ int EvaluateJacobian(const gsl_vector* x, void* data, gsl_matrix* J) {
   Context& c = *static_cast<Context*>(data);
   ToPhysical(x, c);
   try {
-    c.problem->Jacobian(c.p, c.jacobian);
+    c.problem->jacobian(c.p, c.jacobian);
   } catch (const std::exception& e) {
     c.failure = e.what();
     return GSL_EFAILED;
@@ -91,8 +91,8 @@ struct VectorDeleter {
 LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<const double> start,
                                      std::span<const double> scale, const LeastSquaresOptions& options) {
   SilenceGslOnce();
-  const std::size_t n = problem.ResidualCount();
-  const std::size_t p = problem.ParameterCount();
+  const std::size_t n = problem.residualCount();
+  const std::size_t p = problem.parameterCount();
   LeastSquaresResult result;
   result.parameters.assign(start.begin(), start.end());
 
@@ -103,7 +103,7 @@ LeastSquaresResult SolveLeastSquares(LeastSquaresProblem& problem, std::span<con
   Context context{&problem, scale, std::vector<double>(p), DenseMatrix(n, p), {}};
   try {
     std::vector<double> r(n);
-    if (!problem.Residuals(start, r)) {
+    if (!problem.residuals(start, r)) {
       result.stopReason = "the start lies outside the physical range";
       return result;
     }

@@ -28,13 +28,13 @@ struct DenseMatrix {
 class LeastSquaresProblem {
  public:
   virtual ~LeastSquaresProblem() = default;
-  virtual std::size_t ResidualCount() const = 0;
-  virtual std::size_t ParameterCount() const = 0;
+  virtual std::size_t residualCount() const = 0;
+  virtual std::size_t parameterCount() const = 0;
   // The normalised residuals at p (physical units). False when p lies outside
   // the problem's domain: the solver then refuses the step that led there.
-  virtual bool Residuals(std::span<const double> p, std::span<double> r) = 0;
+  virtual bool residuals(std::span<const double> p, std::span<double> r) = 0;
   // d r_i / d p_j at p, a point where Residuals succeeded.
-  virtual void Jacobian(std::span<const double> p, DenseMatrix& jacobian) = 0;
+  virtual void jacobian(std::span<const double> p, DenseMatrix& jacobian) = 0;
 };
 
 struct LeastSquaresOptions {

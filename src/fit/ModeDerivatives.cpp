@@ -13,7 +13,7 @@ constexpr TFloat kRelativeStep = 1e-6L;
 constexpr TFloat kAlphaStep = 1e-6L;
 
 TFloat SecularAt(const SurfaceModeSolver& solver, const SampleValues& values, TFloat angleDeg, TFloat alpha) {
-  return solver.Secular(Structure(values), BackscatteringQd(angleDeg, values.lambdaNm, values.thicknessNm),
+  return solver.secular(Structure(values), BackscatteringQd(angleDeg, values.lambdaNm, values.thicknessNm),
                         alpha);
 }
 

@@ -22,15 +22,15 @@ PeakResiduals::PeakResiduals(const SurfaceModeSolver& solver, const SampleValues
   }
 }
 
-SampleValues PeakResiduals::ValuesAt(std::span<const double> p) const {
+SampleValues PeakResiduals::valuesAt(std::span<const double> p) const {
   SampleValues v = values_;
   for (std::size_t j = 0; j < free_.size(); ++j) SetParameterValue(v, free_[j], p[j]);
   return v;
 }
 
-PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacobian) const {
+PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacobian) const {
   PeakEvaluation e;
-  e.values = ValuesAt(p);
+  e.values = valuesAt(p);
   const std::size_t n = peaks_.size();
   e.velocity.assign(n, 0);
   e.alpha.assign(n, 0);
@@ -43,7 +43,7 @@ PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacob
   std::vector<TFloat> qd;
   for (const AngleGroup& g : groups_)
     qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
-  const std::vector<std::vector<SurfaceMode>> modes = solver_.Modes(structure, qd);
+  const std::vector<std::vector<SurfaceMode>> modes = solver_.modes(structure, qd);
   for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
     const AngleGroup& g = groups_[gi];
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, g.angleDeg, e.values.lambdaNm);
@@ -58,11 +58,11 @@ PeakEvaluation PeakResiduals::Evaluate(std::span<const double> p, bool withJacob
       e.normalized[i] = static_cast<double>((model - peak.frequencyGHz) / peak.uncertaintyGHz);
     }
   }
-  if (withJacobian) AddJacobian(e);
+  if (withJacobian) addJacobian(e);
   return e;
 }
 
-void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
+void PeakResiduals::addJacobian(PeakEvaluation& e) const {
   e.jacobian = DenseMatrix(peaks_.size(), free_.size());
   for (std::size_t i = 0; i < peaks_.size(); ++i) {
     const double angleDeg = peaks_[i].angleDeg;
@@ -76,10 +76,10 @@ void PeakResiduals::AddJacobian(PeakEvaluation& e) const {
   }
 }
 
-bool PeakResiduals::Residuals(std::span<const double> p, std::span<double> r) {
-  if (PhysicalRangeViolation(ValuesAt(p))) return false;
+bool PeakResiduals::residuals(std::span<const double> p, std::span<double> r) {
+  if (PhysicalRangeViolation(valuesAt(p))) return false;
   try {
-    cached_ = Evaluate(p, false);
+    cached_ = evaluate(p, false);
   } catch (const std::invalid_argument&) {
     // A structure or a q*d the physics does not take: outside the domain.
     cachedAt_.clear();
@@ -91,12 +91,12 @@ bool PeakResiduals::Residuals(std::span<const double> p, std::span<double> r) {
   return true;
 }
 
-void PeakResiduals::Jacobian(std::span<const double> p, DenseMatrix& jacobian) {
+void PeakResiduals::jacobian(std::span<const double> p, DenseMatrix& jacobian) {
   if (!std::equal(p.begin(), p.end(), cachedAt_.begin(), cachedAt_.end())) {
-    cached_ = Evaluate(p, true);
+    cached_ = evaluate(p, true);
     cachedAt_.assign(p.begin(), p.end());
   } else if (!cachedJacobian_) {
-    AddJacobian(cached_);
+    addJacobian(cached_);
   }
   cachedJacobian_ = true;
   jacobian = cached_.jacobian;

@@ -32,21 +32,21 @@ class PeakResiduals : public LeastSquaresProblem {
   PeakResiduals(const SurfaceModeSolver& solver, const SampleValues& values, MeasuredPeaks peaks,
                 std::vector<FitParameter> free);
 
-  std::size_t ResidualCount() const override { return peaks_.size(); }
-  std::size_t ParameterCount() const override { return free_.size(); }
-  bool Residuals(std::span<const double> p, std::span<double> r) override;
-  void Jacobian(std::span<const double> p, DenseMatrix& jacobian) override;
+  std::size_t residualCount() const override { return peaks_.size(); }
+  std::size_t parameterCount() const override { return free_.size(); }
+  bool residuals(std::span<const double> p, std::span<double> r) override;
+  void jacobian(std::span<const double> p, DenseMatrix& jacobian) override;
 
   // The sample with the free parameters set to p.
-  SampleValues ValuesAt(std::span<const double> p) const;
+  SampleValues valuesAt(std::span<const double> p) const;
   // The model at p, which must lie in the physical range.
-  PeakEvaluation Evaluate(std::span<const double> p, bool withJacobian) const;
+  PeakEvaluation evaluate(std::span<const double> p, bool withJacobian) const;
 
   const MeasuredPeaks& peaks() const { return peaks_; }
   const std::vector<FitParameter>& free() const { return free_; }
 
  private:
-  void AddJacobian(PeakEvaluation& e) const;
+  void addJacobian(PeakEvaluation& e) const;
 
   struct AngleGroup {
     double angleDeg;

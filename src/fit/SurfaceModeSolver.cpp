@@ -5,7 +5,7 @@
 
 namespace bls {
 
-std::vector<std::vector<SurfaceMode>> BranchModeSolver::Modes(const LayeredHalfSpace& structure,
+std::vector<std::vector<SurfaceMode>> BranchModeSolver::modes(const LayeredHalfSpace& structure,
                                                               const std::vector<TFloat>& qd) const {
   const SecularFunction f(structure.substrate, structure.layer);
   const ModeBranches branches = TraceModeBranches(f, qd);
@@ -17,8 +17,8 @@ std::vector<std::vector<SurfaceMode>> BranchModeSolver::Modes(const LayeredHalfS
   return out;
 }
 
-TFloat BranchModeSolver::Secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const {
-  return SecularFunction(structure.substrate, structure.layer).Value(alpha, qd);
+TFloat BranchModeSolver::secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const {
+  return SecularFunction(structure.substrate, structure.layer).value(alpha, qd);
 }
 
 }  // namespace bls

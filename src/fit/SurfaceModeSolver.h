@@ -23,21 +23,21 @@ class SurfaceModeSolver {
   // the precision of TFloat. Throws std::runtime_error when a mode that
   // should exist is not found, std::invalid_argument for a structure the
   // physics does not accept. Safe to call from several threads at once.
-  virtual std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& structure,
+  virtual std::vector<std::vector<SurfaceMode>> modes(const LayeredHalfSpace& structure,
                                                       const std::vector<TFloat>& qd) const = 0;
   // The secular function at a real alpha with |alpha| < 1 (alpha < 0: the
   // improper sheet): zero at every mode and nowhere else, analytic in alpha
   // and smooth in q*d and every material constant. Safe to call from several
   // threads at once.
-  virtual TFloat Secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const = 0;
+  virtual TFloat secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const = 0;
 };
 
 // The solver of the mode branches (physics/ModeBranches.h).
 class BranchModeSolver : public SurfaceModeSolver {
  public:
-  std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& structure,
+  std::vector<std::vector<SurfaceMode>> modes(const LayeredHalfSpace& structure,
                                               const std::vector<TFloat>& qd) const override;
-  TFloat Secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const override;
+  TFloat secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const override;
 };
 
 }  // namespace bls

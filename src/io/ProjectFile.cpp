@@ -80,7 +80,7 @@ class ProjectReader {
       : fileName_(fileName), layout_(layout) {}
 
   Project read(const Json& root) {
-    if (!root.is_object()) fail("", "a project file is a JSON object, not " + Kind(root));
+    if (!root.is_object()) fail("", "a project file is a JSON object, not " + kind(root));
     readHeader(root);
     requireKeys(root, "", {"format", "version", "controls", "displays", "model"});
     readControls(root.at("controls"));
@@ -94,7 +94,7 @@ class ProjectReader {
     throw IoError(fileName_, path.empty() ? 0 : layout_.lineOf(path), 0, path, reason);
   }
 
-  static std::string Kind(const Json& value) {
+  static std::string kind(const Json& value) {
     if (value.is_number_integer()) return "a whole number";
     if (value.is_number()) return "a number";
     const std::string name = value.type_name();
@@ -109,7 +109,7 @@ class ProjectReader {
     }
     const auto version = root.find("version");
     if (version == root.end()) fail("", "no \"version\"");
-    if (!version->is_number_integer()) fail("version", "expected a whole number, found " + Kind(*version));
+    if (!version->is_number_integer()) fail("version", "expected a whole number, found " + kind(*version));
     if (version->is_number_unsigned() && version->get<std::uint64_t>() > kProjectVersion) {
       fail("version", "version " + version->dump() + " is newer than this program, which reads version " +
                           std::to_string(kProjectVersion));
@@ -122,19 +122,19 @@ class ProjectReader {
   void requireKeys(const Json& object, const std::string& path, std::initializer_list<const char*> keys) {
     const std::set<std::string> known(keys.begin(), keys.end());
     for (const auto& [key, value] : object.items()) {
-      if (known.count(key) == 0) fail(Join(path, key), "unknown key");
+      if (known.count(key) == 0) fail(join(path, key), "unknown key");
     }
     for (const char* key : keys) {
       if (!object.contains(key)) fail(path, std::string("no \"") + key + "\"");
     }
   }
 
-  static std::string Join(const std::string& path, const std::string& key) {
+  static std::string join(const std::string& path, const std::string& key) {
     return path.empty() ? key : path + "." + key;
   }
 
   void requireObject(const Json& value, const std::string& path) {
-    if (!value.is_object()) fail(path, "expected an object, found " + Kind(value));
+    if (!value.is_object()) fail(path, "expected an object, found " + kind(value));
   }
 
   void readControls(const Json& controls) {
@@ -164,7 +164,7 @@ class ProjectReader {
       case ControlKind::TrackBar: {
         const char* what = KindOf(id) == ControlKind::RadioGroup ? "an item index" : "a position";
         if (!value.is_number_integer())
-          fail(path, std::string("expected ") + what + ", found " + Kind(value));
+          fail(path, std::string("expected ") + what + ", found " + kind(value));
         if (value.is_number_unsigned() &&
             value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
           fail(path, value.dump() + " is out of range");
@@ -174,7 +174,7 @@ class ProjectReader {
         return {id, static_cast<int>(number)};
       }
       default:
-        if (!value.is_string()) fail(path, "expected a string (the edit's text), found " + Kind(value));
+        if (!value.is_string()) fail(path, "expected a string (the edit's text), found " + kind(value));
         return {id, value.get<std::string>()};
     }
   }
@@ -188,7 +188,7 @@ class ProjectReader {
       if (!IsDisplayControl(*id)) {
         fail(path, IsInputControl(*id) ? "an input (its value belongs under \"controls\")" : "not a display");
       }
-      if (!value.is_string()) fail(path, "expected a string (the display's text), found " + Kind(value));
+      if (!value.is_string()) fail(path, "expected a string (the display's text), found " + kind(value));
       project_.form.setText(*id, value.get<std::string>());
     }
     for (const ControlId id : DisplayControls()) {
@@ -198,7 +198,7 @@ class ProjectReader {
   }
 
   TFloat exactValue(const Json& value, const std::string& path) {
-    if (!value.is_string()) fail(path, "expected a number written as a string, found " + Kind(value));
+    if (!value.is_string()) fail(path, "expected a number written as a string, found " + kind(value));
     const std::optional<TFloat> number = ParseExactText(value.get_ref<const std::string&>());
     if (!number) fail(path, Quoted(value.get_ref<const std::string&>()) + " is not a number");
     return *number;
@@ -217,7 +217,7 @@ class ProjectReader {
       if (!model.contains(field.name)) fail("model", std::string("no \"") + field.name + "\"");
       const Json& values = model.at(field.name);
       if (!values.is_array() || values.size() != kAngleCount) {
-        fail(path, "expected an array of " + std::to_string(kAngleCount) + " numbers, found " + Kind(values) +
+        fail(path, "expected an array of " + std::to_string(kAngleCount) + " numbers, found " + kind(values) +
                        (values.is_array() ? " of " + std::to_string(values.size()) : ""));
       }
       for (std::size_t i = 0; i < values.size(); ++i) {

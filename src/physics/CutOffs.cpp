@@ -24,7 +24,7 @@ std::string Text(TFloat x) { return ShortestText(static_cast<double>(x)); }
 // combined phase, and never more than 1/16.
 TFloat BaseStep(const SecularFunction& f) {
   TFloat beta = 0;
-  for (const TFloat a : {f.LayerTransverseRatio(), f.LayerLongitudinalRatio()}) {
+  for (const TFloat a : {f.layerTransverseRatio(), f.layerLongitudinalRatio()}) {
     if (a > 1) beta += std::sqrt(a - 1);
   }
   const TFloat step = TFloat(1) / 16;
@@ -36,14 +36,14 @@ TFloat BaseStep(const SecularFunction& f) {
 // central difference across it (alpha < 0 is the improper sheet).
 bool IsLowerCutOff(const SecularFunction& f, TFloat qd, int slopeInQd) {
   const TFloat h = 1e-6L;
-  const int slopeInAlpha = SignOf(f.Value(h, qd) - f.Value(-h, qd));
+  const int slopeInAlpha = SignOf(f.value(h, qd) - f.value(-h, qd));
   return -slopeInQd * slopeInAlpha > 0;
 }
 
 int SlopeInQd(const SecularFunction& f, const Bracket& b, TFloat qd) {
   if (b.hi > b.lo) return SignOf(b.fHi - b.fLo);
   const TFloat h = qd * 1e-9L;
-  return SignOf(f.Value(0, qd + h) - f.Value(0, qd - h));
+  return SignOf(f.value(0, qd + h) - f.value(0, qd - h));
 }
 
 // The cut-offs found on the q d grid of `level`, labelled by counting from
@@ -52,17 +52,17 @@ std::vector<CutOff> ScanCutOffs(const SecularFunction& f, TFloat qdMax, int leve
   const TFloat step = BaseStep(f) / (1 << (2 * level));
   const long intervals = std::max(2L, static_cast<long>(std::ceil(qdMax / step)));
   std::vector<TFloat> grid(intervals + 1), atBulk(intervals + 1);
-  const auto atVT = [&f](TFloat qd) { return f.Value(0, qd); };
+  const auto atVT = [&f](TFloat qd) { return f.value(0, qd); };
   int lowEndSign = 0;
   for (long k = 0; k <= intervals; ++k) {
     grid[k] = k == intervals ? qdMax : qdMax * k / intervals;
     atBulk[k] = atVT(grid[k]);
     // No mode may cross the low end of the searched velocities.
-    const int s = SignOf(f.Value(f.AlphaMax(), grid[k]));
+    const int s = SignOf(f.value(f.alphaMax(), grid[k]));
     if (k > 0 && s != lowEndSign) {
       throw RootNotFound("root not found: near q*d = " + Text(grid[k]) +
                          " a mode lies below half the smaller transverse velocity, " +
-                         Text(f.Velocity(f.AlphaMax())) + " m/s, and is not traced");
+                         Text(f.velocity(f.alphaMax())) + " m/s, and is not traced");
     }
     lowEndSign = s;
   }

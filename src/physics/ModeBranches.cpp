@@ -56,15 +56,15 @@ bool Continue(const SecularFunction& f, TFloat qd, const Previous& last, const P
   } else if (change != 0) {
     return false;
   }
-  const auto value = [&f, qd](TFloat alpha) { return f.Value(alpha, qd); };
+  const auto value = [&f, qd](TFloat alpha) { return f.value(alpha, qd); };
   if (count == 0) {
-    // No mode: F keeps its sign from alpha = 0 to AlphaMax.
-    const TFloat atBulk = value(0), atLowEnd = value(f.AlphaMax());
+    // No mode: F keeps its sign from alpha = 0 to alphaMax().
+    const TFloat atBulk = value(0), atLowEnd = value(f.alphaMax());
     return atBulk != 0 && SignOf(atBulk) == SignOf(atLowEnd);
   }
   std::vector<TFloat> separator(count + 1);
   separator[0] = 0;
-  separator[count] = f.AlphaMax();
+  separator[count] = f.alphaMax();
   for (int k = 1; k < count; ++k) separator[k] = (predicted[k - 1] + predicted[k]) / 2;
   for (int k = 0; k < count; ++k) {
     if (!(separator[k] < separator[k + 1])) return false;
@@ -137,7 +137,7 @@ ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloa
     ModesAt& point = result.points[index];
     point.qd = x;
     point.alpha.assign(roots.rbegin(), roots.rend());
-    for (const TFloat alpha : point.alpha) point.velocity.push_back(f.Velocity(alpha));
+    for (const TFloat alpha : point.alpha) point.velocity.push_back(f.velocity(alpha));
 
     if (known > 0 && x == last.qd) continue;
     beforeLast = std::move(last);

@@ -38,20 +38,20 @@ void AddPhasePoints(std::vector<TFloat>& grid, TFloat a, TFloat qd, TFloat step,
 std::vector<TFloat> AlphaGrid(const SecularFunction& f, TFloat qd, int level) {
   const int refine = 1 << level;
   const int uniform = 24 * refine;
-  const TFloat alphaMax = f.AlphaMax();
+  const TFloat alphaMax = f.alphaMax();
   std::vector<TFloat> grid;
   grid.reserve(uniform + 1);
   for (int k = 0; k <= uniform; ++k) grid.push_back(alphaMax * k / uniform);
   const TFloat step = std::numbers::pi_v<TFloat> / (6 * refine);
-  AddPhasePoints(grid, f.LayerTransverseRatio(), qd, step, alphaMax);
-  AddPhasePoints(grid, f.LayerLongitudinalRatio(), qd, step, alphaMax);
+  AddPhasePoints(grid, f.layerTransverseRatio(), qd, step, alphaMax);
+  AddPhasePoints(grid, f.layerLongitudinalRatio(), qd, step, alphaMax);
   std::sort(grid.begin(), grid.end());
   grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
   return grid;
 }
 
 std::vector<TFloat> ScanRoots(const SecularFunction& f, TFloat qd, int level, bool thorough) {
-  const auto value = [&f, qd](TFloat alpha) { return f.Value(alpha, qd); };
+  const auto value = [&f, qd](TFloat alpha) { return f.value(alpha, qd); };
   const std::vector<TFloat> grid = AlphaGrid(f, qd, level);
   std::vector<TFloat> samples(grid.size());
   for (std::size_t k = 0; k < grid.size(); ++k) samples[k] = value(grid[k]);
@@ -78,7 +78,7 @@ std::vector<TFloat> RootsAt(const SecularFunction& f, TFloat qd, CountRange expe
                                  : std::to_string(expected.lo) + " or " + std::to_string(expected.hi);
   throw RootNotFound("root not found: at q*d = " + ShortestText(static_cast<double>(qd)) + " " + wanted +
                      " modes should lie below the substrate's transverse velocity " +
-                     ShortestText(static_cast<double>(f.SubstrateTransverseVelocity())) + " m/s, " +
+                     ShortestText(static_cast<double>(f.substrateTransverseVelocity())) + " m/s, " +
                      std::to_string(found) + " found");
 }
 

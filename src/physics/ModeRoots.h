@@ -1,6 +1,6 @@
 // The true modes at one q d, found without any help from neighbouring q d:
 // every zero of the secular function in alpha between 0 (the substrate's
-// transverse velocity) and AlphaMax (half the smaller transverse velocity).
+// transverse velocity) and alphaMax() (half the smaller transverse velocity).
 #pragma once
 
 #include <vector>
@@ -22,7 +22,7 @@ struct CountRange {
 // every half-oscillation of the function has several samples.
 std::vector<TFloat> AlphaGrid(const SecularFunction& f, TFloat qd, int level);
 
-// The zeros in (0, AlphaMax] on the grid of `level`, refined by Brent to
+// The zeros in (0, alphaMax()] on the grid of `level`, refined by Brent to
 // near the precision of TFloat, ascending (the highest velocity first).
 // Thorough: every local minimum of |F| between samples is searched for a
 // hidden pair of zeros, not only those where the parabola through the

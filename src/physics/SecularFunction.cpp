@@ -99,7 +99,7 @@ SecularFunction::SecularFunction(const Material& substrate, const Material& laye
                       " m/s by more than a factor of 1000");
   }
   const TFloat vLow = (vTL < vTS_ ? vTL : vTS_) / 2;
-  alphaMax_ = Alpha(vLow);
+  alphaMax_ = alpha(vLow);
 
   const TFloat c44S = substrate.c44;
   kLS_ = c44S / substrate.c11;
@@ -114,14 +114,14 @@ SecularFunction::SecularFunction(const Material& substrate, const Material& laye
   dL_ = (layer.c11 - layer.c12) / c44S;
 }
 
-TFloat SecularFunction::Velocity(TFloat alpha) const { return vTS_ * std::sqrt((1 - alpha) * (1 + alpha)); }
+TFloat SecularFunction::velocity(TFloat alpha) const { return vTS_ * std::sqrt((1 - alpha) * (1 + alpha)); }
 
-TFloat SecularFunction::Alpha(TFloat velocity) const {
+TFloat SecularFunction::alpha(TFloat velocity) const {
   const TFloat r = velocity / vTS_;
   return std::sqrt((1 - r) * (1 + r));
 }
 
-// The entries below are those of ComplexValue divided by i^(r + c), with
+// The entries below are those of complexValue divided by i^(r + c), with
 // row phases r = (1, 0, 0, 1, 0, 1) and column phases c = (0, 1, 0, 1, 1, 0):
 // for a real alpha every quotient is real, and F = i^6 det R = -det R.
 //
@@ -134,7 +134,7 @@ TFloat SecularFunction::Alpha(TFloat velocity) const {
 // times exp(-a q d)): every entry then stays of order one, and
 // det(c3, c5) = -2 gamma det(S, D) gives back F exactly. a > 1 / q d there,
 // so dividing by a is harmless.
-TFloat SecularFunction::Value(TFloat alpha, TFloat qd) const {
+TFloat SecularFunction::value(TFloat alpha, TFloat qd) const {
   const TFloat x = (1 - alpha) * (1 + alpha);  // (v / vT_S)^2
   const TFloat alphaL2 = 1 - kLS_ * x;         // substrate longitudinal alpha^2
   const TFloat alphaL = std::sqrt(alphaL2);
@@ -195,7 +195,7 @@ TFloat SecularFunction::Value(TFloat alpha, TFloat qd) const {
   return factor * Determinant6(r, [](TFloat v) { return std::fabs(v); });
 }
 
-ComplexTFloat SecularFunction::ComplexValue(ComplexTFloat alpha, TFloat qd) const {
+ComplexTFloat SecularFunction::complexValue(ComplexTFloat alpha, TFloat qd) const {
   using C = ComplexTFloat;
   const C i(0, 1);
   const C x = (TFloat(1) - alpha) * (TFloat(1) + alpha);

@@ -45,31 +45,31 @@ class SecularFunction {
   // F at a real alpha (either sheet, |alpha| < 1) and q d > 0 (q d = 0 is the
   // layer of zero thickness). Below vT_S every entry of F's matrix is a real
   // number times a fixed power of i, so F is evaluated as a real determinant:
-  // the same value as ComplexValue up to rounding, several times faster.
-  TFloat Value(TFloat alpha, TFloat qd) const;
+  // the same value as complexValue up to rounding, several times faster.
+  TFloat value(TFloat alpha, TFloat qd) const;
 
   // F at a complex alpha, from the complex column entries (the continuation
   // onto complex velocities). For a real alpha its imaginary part is rounding.
-  ComplexTFloat ComplexValue(ComplexTFloat alpha, TFloat qd) const;
+  ComplexTFloat complexValue(ComplexTFloat alpha, TFloat qd) const;
 
   // v = vT_S sqrt(1 - alpha^2), m/s, for |alpha| <= 1.
-  TFloat Velocity(TFloat alpha) const;
+  TFloat velocity(TFloat alpha) const;
   // The alpha >= 0 of a velocity 0 <= v <= vT_S.
-  TFloat Alpha(TFloat velocity) const;
+  TFloat alpha(TFloat velocity) const;
 
-  TFloat SubstrateTransverseVelocity() const { return vTS_; }  // m/s
+  TFloat substrateTransverseVelocity() const { return vTS_; }  // m/s
   // alpha at the lowest velocity searched, half the smaller transverse
   // velocity of the two materials. A Rayleigh wave is faster than 0.69 of
   // its transverse velocity for any Poisson ratio; that no mode of the
   // layered structure crosses this bound is checked wherever modes are
   // counted (FindCutOffs).
-  TFloat AlphaMax() const { return alphaMax_; }
+  TFloat alphaMax() const { return alphaMax_; }
 
   // Ratios of the layer's squared vertical wavenumbers to (1 - alpha^2):
   // gamma_TL^2 = layerTransverse (1 - alpha^2) - 1, same for longitudinal.
   // Above 1 that layer wave propagates in part of the range (a soft layer).
-  TFloat LayerTransverseRatio() const { return aTL_; }
-  TFloat LayerLongitudinalRatio() const { return aLL_; }
+  TFloat layerTransverseRatio() const { return aTL_; }
+  TFloat layerLongitudinalRatio() const { return aLL_; }
 
  private:
   TFloat vTS_ = 0;                               // substrate transverse velocity, m/s

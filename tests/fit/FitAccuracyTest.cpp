@@ -153,7 +153,7 @@ TEST(FitAccuracy, ModeDerivativesAgreeWithDifferencesOfTheReferenceRoots) {
     };
     const LayeredHalfSpace structure = Structure(truth);
     const auto modes =
-        solver.Modes(structure, {BackscatteringQd(c.angleDeg, truth.lambdaNm, truth.thicknessNm)});
+        solver.modes(structure, {BackscatteringQd(c.angleDeg, truth.lambdaNm, truth.thicknessNm)});
     const SurfaceMode mode = modes.at(0).at(static_cast<std::size_t>(c.mode));
     EXPECT_NEAR(static_cast<double>(mode.velocity), static_cast<double>(referenceVelocity(truth)),
                 static_cast<double>(1e-9L * mode.velocity));

@@ -18,9 +18,9 @@ class Exponential : public LeastSquaresProblem {
   std::vector<double> x, y, sigma;
   double aMin = -1e300;
   int refusedCalls = 0;
-  std::size_t ResidualCount() const override { return x.size(); }
-  std::size_t ParameterCount() const override { return 2; }
-  bool Residuals(std::span<const double> p, std::span<double> r) override {
+  std::size_t residualCount() const override { return x.size(); }
+  std::size_t parameterCount() const override { return 2; }
+  bool residuals(std::span<const double> p, std::span<double> r) override {
     if (!(p[0] > aMin)) {
       ++refusedCalls;
       return false;
@@ -28,7 +28,7 @@ class Exponential : public LeastSquaresProblem {
     for (std::size_t i = 0; i < x.size(); ++i) r[i] = (p[0] * std::exp(-p[1] * x[i]) - y[i]) / sigma[i];
     return true;
   }
-  void Jacobian(std::span<const double> p, DenseMatrix& J) override {
+  void jacobian(std::span<const double> p, DenseMatrix& J) override {
     for (std::size_t i = 0; i < x.size(); ++i) {
       const double e = std::exp(-p[1] * x[i]);
       J(i, 0) = e / sigma[i];
@@ -94,13 +94,13 @@ TEST(LeastSquares, NoiseFreeExponentialFromFarStartsWithTheCovarianceOfTheExactJ
 class Line : public LeastSquaresProblem {
  public:
   std::vector<double> x, y, sigma;
-  std::size_t ResidualCount() const override { return x.size(); }
-  std::size_t ParameterCount() const override { return 2; }
-  bool Residuals(std::span<const double> p, std::span<double> r) override {
+  std::size_t residualCount() const override { return x.size(); }
+  std::size_t parameterCount() const override { return 2; }
+  bool residuals(std::span<const double> p, std::span<double> r) override {
     for (std::size_t i = 0; i < x.size(); ++i) r[i] = (p[0] + p[1] * x[i] - y[i]) / sigma[i];
     return true;
   }
-  void Jacobian(std::span<const double>, DenseMatrix& J) override {
+  void jacobian(std::span<const double>, DenseMatrix& J) override {
     for (std::size_t i = 0; i < x.size(); ++i) {
       J(i, 0) = 1 / sigma[i];
       J(i, 1) = x[i] / sigma[i];

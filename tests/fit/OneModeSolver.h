@@ -19,7 +19,7 @@ class OneModeSolver : public SurfaceModeSolver {
   using Velocity = std::function<TFloat(const LayeredHalfSpace&, TFloat qd)>;
   explicit OneModeSolver(Velocity v) : velocity_(std::move(v)) {}
 
-  std::vector<std::vector<SurfaceMode>> Modes(const LayeredHalfSpace& s,
+  std::vector<std::vector<SurfaceMode>> modes(const LayeredHalfSpace& s,
                                               const std::vector<TFloat>& qd) const override {
     const TFloat vT = TransverseVelocity(s.substrate);
     std::vector<std::vector<SurfaceMode>> out(qd.size());
@@ -29,7 +29,7 @@ class OneModeSolver : public SurfaceModeSolver {
     }
     return out;
   }
-  TFloat Secular(const LayeredHalfSpace& s, TFloat qd, TFloat alpha) const override {
+  TFloat secular(const LayeredHalfSpace& s, TFloat qd, TFloat alpha) const override {
     return TransverseVelocity(s.substrate) * std::sqrt(1 - alpha * alpha) - velocity_(s, qd);
   }
 

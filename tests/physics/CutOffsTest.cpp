@@ -12,8 +12,8 @@ namespace {
 
 bool SignChangesInQd(const HighPrecisionDetG& reference, TFloat qd, TFloat width) {
   const TFloat q = qd / kThicknessM;
-  const long double below = reference.ReducedAtSubstrateTransverse(q, -width).real();
-  const long double above = reference.ReducedAtSubstrateTransverse(q, width).real();
+  const long double below = reference.reducedAtSubstrateTransverse(q, -width).real();
+  const long double above = reference.reducedAtSubstrateTransverse(q, width).real();
   return (below < 0) != (above < 0);
 }
 
@@ -48,10 +48,10 @@ TEST(CutOffs, AreTheZerosOfTheDeterminantAtTheSubstratesTransverseVelocity) {
     }
     const int samples = 1500;
     int changes = 0;
-    long double previous = reference.ReducedAtSubstrateTransverse(1e-3L / kThicknessM, 0).real();
+    long double previous = reference.reducedAtSubstrateTransverse(1e-3L / kThicknessM, 0).real();
     for (int k = 1; k <= samples; ++k) {
       const TFloat qd = c.qdMax * k / samples;
-      const long double value = reference.ReducedAtSubstrateTransverse(qd / kThicknessM, 0).real();
+      const long double value = reference.reducedAtSubstrateTransverse(qd / kThicknessM, 0).real();
       if ((value < 0) != (previous < 0)) ++changes;
       previous = value;
     }
@@ -76,7 +76,7 @@ TEST(CutOffs, ModesStartAndEndThere) {
       if (x.mode == c.mode) cut = &x;
     }
     ASSERT_NE(cut, nullptr) << c.pair.name;
-    const TFloat vT = f.SubstrateTransverseVelocity();
+    const TFloat vT = f.substrateTransverseVelocity();
     TFloat below[2] = {};
     int k = 0;
     for (const TFloat distance : {1e-5L, 1e-6L}) {

@@ -27,12 +27,12 @@ class Cx {
     return *this;
   }
   ~Cx() { mpc_clear(z_); }
-  static Cx Real(const mpfr_t x) {
+  static Cx real(const mpfr_t x) {
     Cx c;
     mpc_set_fr(c.z_, x, MPC_RNDNN);
     return c;
   }
-  static Cx Imag(const mpfr_t y) {
+  static Cx imag(const mpfr_t y) {
     Cx c;
     mpfr_set(mpc_imagref(c.z_), y, MPFR_RNDN);
     return c;
@@ -58,18 +58,18 @@ class Cx {
     return c;
   }
   Cx operator-() const { return Cx(0) - *this; }
-  Cx Exp() const {
+  Cx exp() const {
     Cx c;
     mpc_exp(c.z_, z_, MPC_RNDNN);
     return c;
   }
   // |re| + |im|, for pivoting.
-  long double Size() const {
+  long double size() const {
     return std::abs(mpfr_get_ld(mpc_realref(z_), MPFR_RNDN)) +
            std::abs(mpfr_get_ld(mpc_imagref(z_), MPFR_RNDN));
   }
-  bool IsZero() const { return mpfr_zero_p(mpc_realref(z_)) && mpfr_zero_p(mpc_imagref(z_)); }
-  std::complex<long double> Value() const {
+  bool isZero() const { return mpfr_zero_p(mpc_realref(z_)) && mpfr_zero_p(mpc_imagref(z_)); }
+  std::complex<long double> value() const {
     return {mpfr_get_ld(mpc_realref(z_), MPFR_RNDN), mpfr_get_ld(mpc_imagref(z_), MPFR_RNDN)};
   }
 
@@ -113,15 +113,15 @@ Wave MakeWave(const Fr& v, long double density, long double modulusGPa, const Fr
   if (mpfr_sgn(t.get()) < 0) {
     mpfr_neg(t.get(), t.get(), MPFR_RNDN);
     mpfr_sqrt(root.get(), t.get(), MPFR_RNDN);
-    w.gamma = Cx::Real(root.get());
+    w.gamma = Cx::real(root.get());
   } else {
     mpfr_sqrt(root.get(), t.get(), MPFR_RNDN);
     mpfr_neg(root.get(), root.get(), MPFR_RNDN);
-    w.gamma = Cx::Imag(root.get());
+    w.gamma = Cx::imag(root.get());
   }
-  const Cx iqd = Cx::Imag(qd.get());
-  w.plus = (iqd * w.gamma).Exp();
-  w.minus = (-(iqd * w.gamma)).Exp();
+  const Cx iqd = Cx::imag(qd.get());
+  w.plus = (iqd * w.gamma).exp();
+  w.minus = (-(iqd * w.gamma)).exp();
   return w;
 }
 
@@ -131,9 +131,9 @@ Cx Determinant(std::vector<std::vector<Cx>> a) {
   for (std::size_t k = 0; k < n; ++k) {
     std::size_t pivot = k;
     for (std::size_t r = k + 1; r < n; ++r) {
-      if (a[r][k].Size() > a[pivot][k].Size()) pivot = r;
+      if (a[r][k].size() > a[pivot][k].size()) pivot = r;
     }
-    if (a[pivot][k].IsZero()) return Cx(0);
+    if (a[pivot][k].isZero()) return Cx(0);
     if (pivot != k) {
       std::swap(a[pivot], a[k]);
       det = -det;
@@ -153,7 +153,7 @@ struct HighPrecisionDetG::State {
   Material substrate, layer;
   long double thicknessM = 0;
 
-  Cx ReducedAt(const Fr& v, long double qValue) const {
+  Cx reducedAt(const Fr& v, long double qValue) const {
     Fr qd;
     mpfr_set_ld(qd.get(), qValue, MPFR_RNDN);
     Fr d(thicknessM);
@@ -195,15 +195,15 @@ HighPrecisionDetG::HighPrecisionDetG(const Material& substrate, const Material& 
 
 HighPrecisionDetG::~HighPrecisionDetG() = default;
 
-std::complex<long double> HighPrecisionDetG::Reduced(long double v, long double q,
+std::complex<long double> HighPrecisionDetG::reduced(long double v, long double q,
                                                      long double relativeOffset) const {
   Fr velocity(v), factor(relativeOffset);
   mpfr_add_ui(factor.get(), factor.get(), 1, MPFR_RNDN);
   mpfr_mul(velocity.get(), velocity.get(), factor.get(), MPFR_RNDN);
-  return state_->ReducedAt(velocity, q).Value();
+  return state_->reducedAt(velocity, q).value();
 }
 
-std::complex<long double> HighPrecisionDetG::ReducedAtSubstrateTransverse(long double q,
+std::complex<long double> HighPrecisionDetG::reducedAtSubstrateTransverse(long double q,
                                                                           long double relativeOffset) const {
   Fr v, t;
   mpfr_set_ld(v.get(), state_->substrate.c44, MPFR_RNDN);
@@ -215,21 +215,21 @@ std::complex<long double> HighPrecisionDetG::ReducedAtSubstrateTransverse(long d
   mpfr_add_ui(factor.get(), factor.get(), 1, MPFR_RNDN);
   mpfr_mul(qq.get(), qq.get(), factor.get(), MPFR_RNDN);
   // q enters the matrix as a long double: the offset must survive rounding.
-  return state_->ReducedAt(v, mpfr_get_ld(qq.get(), MPFR_RNDN)).Value();
+  return state_->reducedAt(v, mpfr_get_ld(qq.get(), MPFR_RNDN)).value();
 }
 
-bool HighPrecisionDetG::ZeroNear(long double v, long double q, long double width) const {
-  const long double below = Reduced(v, q, -width).real();
-  const long double above = Reduced(v, q, width).real();
+bool HighPrecisionDetG::zeroNear(long double v, long double q, long double width) const {
+  const long double below = reduced(v, q, -width).real();
+  const long double above = reduced(v, q, width).real();
   return (below < 0 && above > 0) || (below > 0 && above < 0);
 }
 
-int HighPrecisionDetG::SignChanges(long double vLow, long double vHigh, long double q, int samples) const {
+int HighPrecisionDetG::signChanges(long double vLow, long double vHigh, long double q, int samples) const {
   int changes = 0;
   long double previous = 0;
   for (int k = 0; k <= samples; ++k) {
     const long double v = vLow + (vHigh - vLow) * k / samples;
-    const long double value = Reduced(v, q).real();
+    const long double value = reduced(v, q).real();
     if (k > 0 && ((previous < 0 && value > 0) || (previous > 0 && value < 0))) ++changes;
     if (value != 0) previous = value;
   }

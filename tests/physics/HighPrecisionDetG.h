@@ -4,7 +4,7 @@
 // surface), built entry by entry from its table with MPFR/MPC at 256 bits and
 // reduced by Gaussian elimination. Nothing of the code under test is used.
 //
-// Reduced(v, q) = det_g / (4 gamma_TL gamma_LL), in the same units as det_g.
+// reduced(v, q) = det_g / (4 gamma_TL gamma_LL), in the same units as det_g.
 // At 256 bits the division is harmless even a hair away from a layer bulk
 // velocity (gamma -> 0 costs some twenty of the seventy-seven digits), and
 // below the substrate's transverse velocity the quotient is real.
@@ -26,17 +26,17 @@ class HighPrecisionDetG {
 
   // det_g / (4 gamma_TL gamma_LL) at v * (1 + relativeOffset) (m/s) and q
   // (1/m); the offset is applied at full precision.
-  std::complex<long double> Reduced(long double v, long double q, long double relativeOffset = 0) const;
+  std::complex<long double> reduced(long double v, long double q, long double relativeOffset = 0) const;
   // The same at v = vT_S of the substrate, computed at full precision, and
   // q * (1 + relativeOffset).
-  std::complex<long double> ReducedAtSubstrateTransverse(long double q, long double relativeOffset) const;
+  std::complex<long double> reducedAtSubstrateTransverse(long double q, long double relativeOffset) const;
 
   // Whether the real part of Reduced changes sign between v (1 - width) and
   // v (1 + width): a zero within `width` relative of v.
-  bool ZeroNear(long double v, long double q, long double width) const;
+  bool zeroNear(long double v, long double q, long double width) const;
   // The number of sign changes of the real part of Reduced over `samples`
   // equal steps from vLow to vHigh.
-  int SignChanges(long double vLow, long double vHigh, long double q, int samples) const;
+  int signChanges(long double vLow, long double vHigh, long double q, int samples) const;
 
  private:
   struct State;

@@ -155,10 +155,10 @@ TEST(ModeBranches, EveryModeIsAZeroOfTheHighPrecisionDeterminantAndNoneIsMissing
     for (const ModesAt& at : branches.points) {
       SCOPED_TRACE(Where(c.pair.name, at.qd));
       const TFloat q = at.qd / kThicknessM;
-      for (const TFloat v : at.velocity) EXPECT_TRUE(reference.ZeroNear(v, q, 1e-15L)) << "v " << v;
-      const TFloat vLow = f.Velocity(f.AlphaMax());
-      const TFloat vHigh = f.SubstrateTransverseVelocity() * (1 - 1e-7L);
-      EXPECT_EQ(reference.SignChanges(vLow, vHigh, q, 600), static_cast<int>(at.velocity.size()));
+      for (const TFloat v : at.velocity) EXPECT_TRUE(reference.zeroNear(v, q, 1e-15L)) << "v " << v;
+      const TFloat vLow = f.velocity(f.alphaMax());
+      const TFloat vHigh = f.substrateTransverseVelocity() * (1 - 1e-7L);
+      EXPECT_EQ(reference.signChanges(vLow, vHigh, q, 600), static_cast<int>(at.velocity.size()));
     }
   }
 }
@@ -196,7 +196,7 @@ TEST(ModeBranches, NoRootSitsOnALayerBulkVelocityUnlessTheDeterminantHasOneThere
     for (const TFloat v : at.velocity) {
       if (std::fabs(v - vT) > 1 && std::fabs(v - vL) > 1) continue;
       ++onBulk;
-      EXPECT_TRUE(reference.ZeroNear(v, at.qd / kThicknessM, 1e-15L)) << Where(c.name, at.qd) << " v " << v;
+      EXPECT_TRUE(reference.zeroNear(v, at.qd / kThicknessM, 1e-15L)) << Where(c.name, at.qd) << " v " << v;
     }
   }
   EXPECT_GE(onBulk, 3);
@@ -255,8 +255,8 @@ TEST(ModeBranches, EachModeFollowsItsOwnSlopeFromOneQdToTheNext) {
     };
     const auto slope = [&f](TFloat alpha, TFloat x) {
       const TFloat h = 1e-8L;
-      const TFloat inQd = (f.Value(alpha, x + h) - f.Value(alpha, x - h)) / (2 * h);
-      const TFloat inAlpha = (f.Value(alpha + h, x) - f.Value(alpha - h, x)) / (2 * h);
+      const TFloat inQd = (f.value(alpha, x + h) - f.value(alpha, x - h)) / (2 * h);
+      const TFloat inAlpha = (f.value(alpha + h, x) - f.value(alpha - h, x)) / (2 * h);
       return -inQd / inAlpha;
     };
     const auto curvature = [&slope](TFloat alpha, TFloat x) {

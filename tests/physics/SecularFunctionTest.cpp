@@ -21,8 +21,8 @@ TFloat ReducedScale(const Material& substrate, TFloat q) {
 // (where det_g has its false zeros), and spread over the searched range.
 std::vector<TFloat> CheckVelocities(const LayeredCase& c, const SecularFunction& f) {
   std::vector<TFloat> v;
-  const TFloat vLow = f.Velocity(f.AlphaMax());
-  const TFloat vHigh = f.SubstrateTransverseVelocity();
+  const TFloat vLow = f.velocity(f.alphaMax());
+  const TFloat vHigh = f.substrateTransverseVelocity();
   for (const TFloat bulk : {TransverseVelocity(c.layer), LongitudinalVelocity(c.layer)}) {
     if (bulk <= vLow || bulk >= vHigh) continue;
     for (const TFloat offset : {-1e-5L, -1e-9L, 0.0L, 1e-9L, 1e-5L}) v.push_back(bulk * (1 + offset));
@@ -47,11 +47,11 @@ TEST(SecularFunction, IsTheBoundaryDeterminantWithoutItsFalseZeros) {
       for (const TFloat v : CheckVelocities(c, f)) {
         SCOPED_TRACE(c.name + " qd " + std::to_string(static_cast<double>(qd)) + " v " +
                      std::to_string(static_cast<double>(v)));
-        const std::complex<long double> expected = reference.Reduced(v, q);
+        const std::complex<long double> expected = reference.reduced(v, q);
         ASSERT_LT(std::abs(expected.imag()), 1e-30L * std::abs(expected.real()));
-        const TFloat alpha = f.Alpha(v);
-        const TFloat real = f.Value(alpha, qd) * scale;
-        const ComplexTFloat complex = f.ComplexValue(alpha, qd) * scale;
+        const TFloat alpha = f.alpha(v);
+        const TFloat real = f.value(alpha, qd) * scale;
+        const ComplexTFloat complex = f.complexValue(alpha, qd) * scale;
         EXPECT_LT(std::fabs(real / expected.real() - 1), 1e-14L) << real << " vs " << expected.real();
         EXPECT_LT(std::fabs(complex.real() / expected.real() - 1), 1e-14L);
         EXPECT_LT(std::fabs(complex.imag()), 1e-16L * std::fabs(complex.real()));
@@ -77,13 +77,13 @@ TEST(SecularFunction, ComplexEvaluationIsAnalyticInAlpha) {
                    std::to_string(static_cast<double>(alpha.real())) + " " +
                    std::to_string(static_cast<double>(alpha.imag())));
       const ComplexTFloat alongReal =
-          (f.ComplexValue(alpha + h, qd) - f.ComplexValue(alpha - h, qd)) / (2 * h);
+          (f.complexValue(alpha + h, qd) - f.complexValue(alpha - h, qd)) / (2 * h);
       const ComplexTFloat alongImag =
-          (f.ComplexValue(alpha + i * h, qd) - f.ComplexValue(alpha - i * h, qd)) / (TFloat(2) * i * h);
+          (f.complexValue(alpha + i * h, qd) - f.complexValue(alpha - i * h, qd)) / (TFloat(2) * i * h);
       EXPECT_LT(std::abs(alongReal - alongImag), 1e-8L * std::abs(alongReal));
       if (alpha.imag() == 0) {
-        EXPECT_LT(std::fabs(f.ComplexValue(alpha, qd).real() - f.Value(alpha.real(), qd)),
-                  1e-15L * std::fabs(f.Value(alpha.real(), qd)));
+        EXPECT_LT(std::fabs(f.complexValue(alpha, qd).real() - f.value(alpha.real(), qd)),
+                  1e-15L * std::fabs(f.value(alpha.real(), qd)));
       }
     }
   }
@@ -93,15 +93,15 @@ TEST(SecularFunction, VelocityAndAlphaAreInverse) {
   const LayeredCase c = DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
   const TFloat vTS = std::sqrt(164e9L / 3970);
-  EXPECT_NEAR(static_cast<double>(f.SubstrateTransverseVelocity()), static_cast<double>(vTS),
+  EXPECT_NEAR(static_cast<double>(f.substrateTransverseVelocity()), static_cast<double>(vTS),
               static_cast<double>(1e-12L * vTS));
-  EXPECT_EQ(f.Velocity(0), f.SubstrateTransverseVelocity());
-  EXPECT_EQ(f.Alpha(f.SubstrateTransverseVelocity()), 0);
+  EXPECT_EQ(f.velocity(0), f.substrateTransverseVelocity());
+  EXPECT_EQ(f.alpha(f.substrateTransverseVelocity()), 0);
   // Half the layer's transverse velocity, the slower one.
-  EXPECT_NEAR(static_cast<double>(f.Velocity(f.AlphaMax())),
+  EXPECT_NEAR(static_cast<double>(f.velocity(f.alphaMax())),
               static_cast<double>(std::sqrt(109.5e9L / 10778) / 2), 1e-9);
   for (const TFloat v : {100.0L, 3000.0L, 6400.0L}) {
-    EXPECT_NEAR(static_cast<double>(f.Velocity(f.Alpha(v))), static_cast<double>(v),
+    EXPECT_NEAR(static_cast<double>(f.velocity(f.alpha(v))), static_cast<double>(v),
                 static_cast<double>(1e-15L * vTS));
   }
 }
