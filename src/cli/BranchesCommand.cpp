@@ -40,12 +40,7 @@ int ParsePoints(const std::string& text) {
 class BranchesCommand : public Command {
  public:
   void addOptions(CLI::App& command) override {
-    std::string names;
-    for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
-    command
-        .add_option("--set", settings_,
-                    "change an input from the window's starting value; NAME is one of " + names)
-        ->type_name("NAME=VALUE");
+    AddSetOption(command, settings_);
     qd_ = command.add_option("--qd", qdList_, "comma-separated q*d values, each in [0.01, 30]")
               ->type_name("LIST");
     qdMin_ = command.add_option("--qd-min", qdMinText_, "first q*d of an even grid (default: the window's)")

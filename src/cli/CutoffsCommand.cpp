@@ -12,14 +12,7 @@ namespace {
 
 class CutoffsCommand : public Command {
  public:
-  void addOptions(CLI::App& command) override {
-    std::string names;
-    for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
-    command
-        .add_option("--set", settings_,
-                    "change an input from the window's starting value; NAME is one of " + names)
-        ->type_name("NAME=VALUE");
-  }
+  void addOptions(CLI::App& command) override { AddSetOption(command, settings_); }
 
   void run(std::ostream& out) override {
     SystemInputs inputs = WindowStartingValues();

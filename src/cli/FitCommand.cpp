@@ -44,14 +44,7 @@ MeasuredPeaks DefaultTablePeaks() {
 class FitCommand : public Command {
  public:
   void addOptions(CLI::App& command) override {
-    std::string names;
-    for (const std::string_view n : SettingNames()) names += (names.empty() ? "" : ", ") + std::string(n);
-    command
-        .add_option("--set", settings_,
-                    "change an input from the window's starting value (free parameters start there); NAME is "
-                    "one of " +
-                        names)
-        ->type_name("NAME=VALUE");
+    AddSetOption(command, settings_, " (free parameters start there)");
     command
         .add_option(
             "--data", data_,

@@ -72,13 +72,13 @@ SystemInputs WindowStartingValues() {
   return in;
 }
 
-const std::vector<std::string_view>& SettingNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> n;
-    for (const Setting& s : kSettings) n.push_back(s.name);
-    return n;
-  }();
-  return names;
+void AddSetOption(CLI::App& command, std::vector<std::string>& settings, const std::string& note) {
+  std::string names;
+  for (const Setting& s : kSettings) names += (names.empty() ? "" : ", ") + std::string(s.name);
+  command
+      .add_option("--set", settings,
+                  "change an input from the window's starting value" + note + "; NAME is one of " + names)
+      ->type_name("NAME=VALUE");
 }
 
 TFloat ParseStrictNumber(std::string_view text, std::string_view what) {

@@ -9,6 +9,10 @@
 
 #include "physics/Material.h"
 
+namespace CLI {
+class App;
+}
+
 namespace bls::cli {
 
 struct SystemInputs {
@@ -28,8 +32,10 @@ struct SystemInputs {
 // dispersion plot's q*d range from its range edits.
 SystemInputs WindowStartingValues();
 
-// The names --set accepts, in the order --help shows them.
-const std::vector<std::string_view>& SettingNames();
+// Declares --set NAME=VALUE on a command, collecting the texts in `settings`
+// for ApplySettings; --help lists the names it accepts. `note` follows "the
+// window's starting value" in the help text.
+void AddSetOption(CLI::App& command, std::vector<std::string>& settings, const std::string& note = "");
 
 // Applies each "NAME=VALUE"; throws UsageError naming the bad name or value.
 // Values are strict numbers (the whole text), finite; the laser line and the

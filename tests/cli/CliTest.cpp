@@ -6,26 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/Cli.h"
+#include "cli/CliRun.h"
 #include "physics/CutOffs.h"
 #include "physics/ModeBranches.h"
 
 namespace bls::test {
 namespace {
-
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-Result Invoke(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  Result r;
-  r.status = cli::RunCli(arguments, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
-}
 
 struct Row {
   std::string mode, kind;
@@ -68,7 +54,7 @@ std::vector<Row> BranchRows(const std::string& csv) {
 // The default soft layer at the window's 60 degrees and 532 nm (q d =
 // 1.2069): det_g's zeros lie near 4094 m/s (R) and 5919 m/s (S1).
 TEST(Cli, BranchesPrintTheModesOfTheWindowsStartingValues) {
-  const Result r = Invoke({"branches", "--qd", "1.2069"});
+  const CliRun r = RunCommandLine({"branches", "--qd", "1.2069"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::vector<Row> rows = BranchRows(r.out);
@@ -89,7 +75,7 @@ TEST(Cli, BranchesPrintTheModesOfTheWindowsStartingValues) {
 // cut-off near 0.846 on), q d ascending, and hold exactly the velocities of
 // the physics for the starting materials, as shortest round-trip numbers.
 TEST(Cli, DefaultGridIsTheWindowsQdRange) {
-  const Result r = Invoke({"branches"});
+  const CliRun r = RunCommandLine({"branches"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<Row> rows = BranchRows(r.out);
   std::vector<double> grid;
@@ -125,8 +111,9 @@ TEST(Cli, DefaultGridIsTheWindowsQdRange) {
 // velocity (root of the Rayleigh cubic for c44/c11 = 164/496) at every q d,
 // and no Sezawa mode exists.
 TEST(Cli, LayerOfTheSubstratesMaterialGivesTheRayleighVelocity) {
-  const Result r = Invoke({"branches", "--set", "density_layer=3970", "--set", "c11_layer=496", "--set",
-                           "c12_layer=168", "--qd-min", "0.01", "--qd-max", "30", "--points", "7"});
+  const CliRun r =
+      RunCommandLine({"branches", "--set", "density_layer=3970", "--set", "c11_layer=496", "--set",
+                      "c12_layer=168", "--qd-min", "0.01", "--qd-max", "30", "--points", "7"});
   ASSERT_EQ(r.status, 0) << r.err;
   const long double k = 164.0L / 496;
   long double lo = 0, hi = 1;
@@ -158,7 +145,7 @@ TEST(Cli, QdListIsSortedAndModesAreChosen) {
        {"R 0.1", "R 0.15000000000000002", "R 0.2"}},
   };
   for (const Case& c : cases) {
-    const Result r = Invoke(c.arguments);
+    const CliRun r = RunCommandLine(c.arguments);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> got;
     for (const Row& row : BranchRows(r.out)) got.push_back(row.mode + " " + row.qdText);
@@ -182,7 +169,7 @@ TEST(Cli, CutoffsListEveryCutOffUpToThirty) {
        IsotropicMaterial(3500, 1080, 130)},
   };
   for (const Case& c : cases) {
-    const Result r = Invoke(c.arguments);
+    const CliRun r = RunCommandLine(c.arguments);
     ASSERT_EQ(r.status, 0) << r.err;
     std::string expected = "mode,qd\n";
     for (const CutOff& cut : FindCutOffs(SecularFunction(c.substrate, c.layer), 30)) {
@@ -192,7 +179,7 @@ TEST(Cli, CutoffsListEveryCutOffUpToThirty) {
     }
     EXPECT_EQ(r.out, expected);
   }
-  EXPECT_EQ(Invoke({"cutoffs"}).out.substr(0, 12), "mode,qd\nS1,0");
+  EXPECT_EQ(RunCommandLine({"cutoffs"}).out.substr(0, 12), "mode,qd\nS1,0");
 }
 
 // Bad input: exit status 2, one line on standard error naming what is wrong,
@@ -233,7 +220,7 @@ TEST(Cli, BadInputGivesOneLineAndNoOutput) {
       {{"cutoffs", "--qd", "1"}, "--qd"},
   };
   for (const Case& c : cases) {
-    const Result r = Invoke(c.arguments);
+    const CliRun r = RunCommandLine(c.arguments);
     std::string shown;
     for (const std::string& a : c.arguments) shown += a + " ";
     EXPECT_EQ(r.status, 2) << shown;
@@ -244,12 +231,12 @@ TEST(Cli, BadInputGivesOneLineAndNoOutput) {
 }
 
 TEST(Cli, HelpListsTheCommands) {
-  const Result r = Invoke({"--help"});
+  const CliRun r = RunCommandLine({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* command : {"branches", "cutoffs"})
     EXPECT_NE(r.out.find(command), std::string::npos) << command;
-  const Result branches = Invoke({"branches", "--help"});
+  const CliRun branches = RunCommandLine({"branches", "--help"});
   EXPECT_EQ(branches.status, 0);
   for (const char* option : {"--set", "--qd", "--qd-min", "--qd-max", "--points", "--modes", "lambda_nm"}) {
     EXPECT_NE(branches.out.find(option), std::string::npos) << option;

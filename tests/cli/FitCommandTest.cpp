@@ -4,11 +4,10 @@
 // standard output.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/Cli.h"
+#include "cli/CliRun.h"
 #include "fit/Fit.h"
 #include "fit/FitReport.h"
 #include "support/Defaults.h"
@@ -18,19 +17,9 @@
 namespace bls::test {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-Result Fit(std::vector<std::string> arguments) {
+CliRun Fit(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "fit");
-  std::ostringstream out, err;
-  Result r;
-  r.status = cli::RunCli(arguments, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return RunCommandLine(arguments);
 }
 
 nlohmann::ordered_json CoreFit(const SampleValues& values, const MeasuredPeaks& peaks,
@@ -55,7 +44,7 @@ TEST(FitCommand, PrintsTheCoresFitOfTheWindowsTableAsOneJsonObject) {
        {P::C12Layer, P::ThicknessNm, P::C11Layer}},
   };
   for (const Case& c : cases) {
-    const Result r = Fit(c.arguments);
+    const CliRun r = Fit(c.arguments);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto printed = nlohmann::ordered_json::parse(r.out);
@@ -71,7 +60,7 @@ TEST(FitCommand, ADataFileOfAnyAnglesGivesItsResidualsInTheOrderOfItsRows) {
   WriteBytes(folder.path() / "peaks.csv",
              "angle_deg,mode,frequency_ghz,uncertainty_ghz\r\n60,S1,14.8,0.3\r\n33.5,R,8.2,0.25\r\n\r\n"
              "85,R,12.9,0.3\r\n60,R,11.9,0.3\r\n20,R,5.1,0.2\r\n85,S1,16.1,0.5\r\n");
-  const Result r = Fit({"--data", (folder.path() / "peaks.csv").string(), "--free", "c11_layer,c12_layer"});
+  const CliRun r = Fit({"--data", (folder.path() / "peaks.csv").string(), "--free", "c11_layer,c12_layer"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto printed = nlohmann::ordered_json::parse(r.out);
   EXPECT_EQ(printed, CoreFit(DefaultValues(), peaks, {FitParameter::C11Layer, FitParameter::C12Layer}));
@@ -112,13 +101,13 @@ TEST(FitCommand, BadInputIsRefusedNamingWhatIsWrong) {
       WriteBytes(folder.path() / "peaks.csv", c.csv);
       arguments.insert(arguments.end(), {"--data", (folder.path() / "peaks.csv").string()});
     }
-    const Result r = Fit(arguments);
+    const CliRun r = Fit(arguments);
     EXPECT_EQ(r.status, 2) << c.message;
     EXPECT_EQ(r.out, "") << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
-  const Result missing = Fit({"--free", "c11_layer", "--data", (folder.path() / "none.csv").string()});
+  const CliRun missing = Fit({"--free", "c11_layer", "--data", (folder.path() / "none.csv").string()});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.csv"), std::string::npos) << missing.err;
 }
