@@ -87,7 +87,7 @@ void SetParameterValue(SampleValues& s, FitParameter p, TFloat value) {
 
 LayeredHalfSpace Structure(const SampleValues& s) {
   return LayeredHalfSpace{IsotropicMaterial(s.densitySubstrate, s.c11Substrate, s.c12Substrate),
-                          IsotropicMaterial(s.densityLayer, s.c11Layer, s.c12Layer), s.thicknessNm * 1e-9L};
+                          IsotropicMaterial(s.densityLayer, s.c11Layer, s.c12Layer), s.thicknessNm * kMetresPerNm};
 }
 
 std::optional<std::string> PhysicalRangeViolation(const SampleValues& s) {

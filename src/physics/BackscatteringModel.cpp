@@ -3,11 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/Material.h"
+
 namespace bls {
 
 namespace {
 constexpr TFloat kPi = std::numbers::pi_v<TFloat>;
-constexpr TFloat kMetresPerNm = 1e-9L;
 }  // namespace
 
 TFloat SinOfDegrees(TFloat angleDeg) { return std::sin(angleDeg * (kPi / 180)); }

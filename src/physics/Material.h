@@ -9,6 +9,9 @@ namespace bls {
 // GPa to Pa: elastic constants are given in GPa, the wave equations want Pa.
 inline constexpr TFloat kPascalPerGPa = 1e9L;
 
+// nm to m: thicknesses and laser lines are given in nm.
+inline constexpr TFloat kMetresPerNm = 1e-9L;
+
 // An isotropic elastic material. For an isotropic solid c44 = (c11 - c12) / 2;
 // it is kept as a field because the window's modified constants carry their
 // own c44, computed once by the slider law.
