@@ -404,18 +404,21 @@ void drawMapGrid(Workspace& ws) {
   Canvas& canvas = ws.canvas;
   canvas.setPenColor(clBlack);
 
+  // The first line lies at trunc(min), which may be any distance from a
+  // tiny range: the line's own coordinate is then far off the map, and so is
+  // the whole line.
   std::int32_t px = 0;
   std::int32_t py = 0;
   DrawGridLines(xMin, xMax, gx, [&](TFloat k) {
-    ToPixel(scale, k, yMin, px, py);
+    ToPixelClamped(scale, k, yMin, px, py);
     canvas.moveTo(px, py);
-    ToPixel(scale, k, yMax, px, py);
+    ToPixelClamped(scale, k, yMax, px, py);
     canvas.lineTo(px, py);
   });
   DrawGridLines(yMin, yMax, gy, [&](TFloat k) {
-    ToPixel(scale, xMin, k, px, py);
+    ToPixelClamped(scale, xMin, k, px, py);
     canvas.moveTo(px, py);
-    ToPixel(scale, xMax, k, px, py);
+    ToPixelClamped(scale, xMax, k, px, py);
     canvas.lineTo(px, py);
   });
 }

@@ -185,17 +185,18 @@ void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const Progr
     }
 
     const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(step.theta) * kHundred, m.lambdaNm);
-    std::int32_t px = 0;
-    std::int32_t py = 0;
-    ToPixel(run.scale, x, m.lastMinimumVelocity, px, py);
-
     const TFloat vMin = m.lastMinimumVelocity;
     // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
+    // Only a dot that is drawn is mapped: one outside the plot may lie any
+    // distance away.
     if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
         std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
         std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
         std::fabs(vMin - m.vTLayer) > run.bulkSeparation &&
         std::fabs(vMin - m.vLLayer) > run.bulkSeparation && x < run.xHigh) {
+      std::int32_t px = 0;
+      std::int32_t py = 0;
+      ToPixel(run.scale, x, vMin, px, py);
       ws.canvas.moveTo(px, py);
       ws.canvas.fillRect(px, py, px + 2, py + 2);
     }

@@ -274,7 +274,7 @@ TEST(CorrelationMap, PairsOutOfOrderDrawOnlyTheClosingFrame) {
 }
 
 // The grid lies at whole GPa from trunc(min), 2 trunc(range / 10) apart; a
-// range below 10 GPa gets one line at trunc(min).
+// range below 10 GPa gets one line at trunc(min), wherever that lies.
 TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
   struct Case {
     const char* xMin;
@@ -289,6 +289,9 @@ TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
       {"300", "305", "100.8", "235.2", {300}, {100, 126, 152, 178, 204, 230}},
       {"297.6", "694.4", "100", "109.9", {297, 375, 453, 531, 609, 687}, {100}},
       {"694.4", "297.6", "100.8", "235.2", {}, {100, 126, 152, 178, 204, 230}},  // reversed
+      // The one line, at 297, lies 1.3e12 pixels left of the map: nothing of
+      // it is painted, and nothing faults.
+      {"297.6", "297.6000000001", "100.8", "235.2", {}, {100, 126, 152, 178, 204, 230}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.xMin << " ... " << c.xMax << " x " << c.yMin << " ... " << c.yMax);
@@ -304,8 +307,10 @@ TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
     const PlotScale scale = MapScale(ws.form, 0, 1);
     // Probe across the middle of the map, off every line of the other axis.
     std::set<int> expectedColumns, expectedRows, columns, rows;
-    for (const int k : c.xLines) expectedColumns.insert(MapToPixel(scale, k, 0).x);
-    for (const int k : c.yLines) expectedRows.insert(MapToPixel(scale, 0, k).y);
+    for (const int k : c.xLines)
+      expectedColumns.insert(MapToPixel(scale, k, ws.form.number(ControlId::MaskEdit32)).x);
+    for (const int k : c.yLines)
+      expectedRows.insert(MapToPixel(scale, ws.form.number(ControlId::MaskEdit30), k).y);
     int probeRow = 200;
     while (expectedRows.count(probeRow)) ++probeRow;
     int probeColumn = 780;
