@@ -222,7 +222,8 @@ TEST(CorrelationMap, FaultsInsideTheMapRestoreTheModel) {
       {ControlId::MaskEdit5, "0", "Floating point division by zero"},       // coarse factor
       {ControlId::MaskEdit13, "297.6", "Floating point division by zero"},  // zero x range
       {ControlId::MaskEdit13, "1e99999", nullptr},                          // infinite x range
-      {ControlId::MaskEdit28, "1e9", nullptr},                              // rows of 9.4 GPa up to 1e9 GPa
+      // Rows of 9.4 GPa up to 1e30 GPa: more cells than a 64-bit count holds.
+      {ControlId::MaskEdit28, "1e30", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << ControlName(c.edit) << " = " << c.text);

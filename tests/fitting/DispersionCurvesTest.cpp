@@ -151,9 +151,14 @@ TEST(DispersionCurves, StepsThatWouldNeverEndAreRefusedBeforeDrawing) {
     const char* text;
   };
   const Case cases[] = {
-      {ControlId::Edit179, "0"},    {ControlId::Edit179, "-20"},  {ControlId::Edit188, "0"},
-      {ControlId::Edit188, "-2"},   {ControlId::Edit188, "1e-9"},  // 1.5e9 angles
-      {ControlId::Edit181, "1e12"},                                // 5e10 velocity steps
+      {ControlId::Edit179, "0"},
+      {ControlId::Edit179, "-20"},
+      {ControlId::Edit188, "0"},
+      {ControlId::Edit188, "-2"},
+      // 8.8e19 angles, and a v_max far beyond where 20 m/s changes the
+      // velocity: more steps than a 64-bit count holds.
+      {ControlId::Edit188, "1e-18"},
+      {ControlId::Edit181, "1e4000"},
   };
   for (const Case& c : cases) {
     Workspace ws;

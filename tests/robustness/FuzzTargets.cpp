@@ -203,7 +203,8 @@ std::string DecodeText(Reader& in) {
 }
 
 // Whether the loops an event may run stay small. The tool refuses only loops
-// that would run for hours; a fuzz input must stay well under a second.
+// that would never end or could not be counted; a long one runs until
+// cancelled, and a fuzz input must stay well under a second.
 constexpr TFloat kMaxScanSamples = 1000;
 constexpr TFloat kMaxDispersionEvaluations = 25000;
 constexpr TFloat kMaxMapCells = 1500;

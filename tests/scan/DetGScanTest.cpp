@@ -165,7 +165,7 @@ TEST_F(DetGScanTest, EqualVelocityBoundsFaultInThePlotScaleWithAnEmptyFile) {
   EXPECT_EQ(ws.form.text(ControlId::MaskEdit48), "previous");
 }
 
-TEST_F(DetGScanTest, EndlessOrHoursLongScansAreRefusedBeforeAnythingHappens) {
+TEST_F(DetGScanTest, EndlessOrUncountableScansAreRefusedBeforeAnythingHappens) {
   struct Refused {
     const char* vMin;
     const char* vMax;
@@ -175,8 +175,8 @@ TEST_F(DetGScanTest, EndlessOrHoursLongScansAreRefusedBeforeAnythingHappens) {
       {"3000", "6000", "0"},
       {"3000", "6000", "-20"},
       {"3000", "6000", ""},
-      // 3e7 samples.
-      {"3000", "6000", "0.0001"},
+      // 1e19 samples, more than a 64-bit count holds; every step advances.
+      {"3000", "1e20", "10"},
       // A step far below one unit in the last place of 1e20: adding it would
       // leave the velocity where it is.
       {"1e20", "1.000000000000001e20", "1"},
