@@ -190,11 +190,12 @@ TEST(CorrelationMap, ACellExactlyOnABandBoundaryIsLeftUnpainted) {
 
 // The cells of every pair at every resolution: how many columns and rows,
 // where the last column and row lie (GPa, the sums of the walk) and the pixels
-// the cells cover. Expected values from a separate transcription of the pair
-// table and the walk that rounds every operation to the extended format in
-// exact rationals (the c12_S rows at "S" show where that rounding decides: 42
-// columns, not the 41 that exact arithmetic gives). With no angle in use every
-// G is 0, so every cell is painted and no det_g is evaluated.
+// the cells cover. Expected values from tests/reference/map_walk.py, a
+// separate transcription of the pair table and the walk that rounds every
+// operation to the extended format in exact rationals (the c12_S rows at "S"
+// show where that rounding decides: 42 columns, not the 41 that exact
+// arithmetic gives). With no angle in use every G is 0, so every cell is
+// painted and no det_g is evaluated.
 TEST(CorrelationMap, CellsOfEveryPairAndResolution) {
   struct Painted {
     int left, top, right, bottom;  // the painted pixels' bounds, all included

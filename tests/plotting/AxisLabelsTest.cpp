@@ -100,9 +100,9 @@ TEST(DispersionAxisLabels, ComputesInSinglePrecision) {
 
 // Ranges where a tick computed in wider precision, or with the double 0.2, or
 // with the step and the products rounded only at the end, shows other digits.
-// Expected texts from a separate evaluation in exact rationals that rounds
-// every operation (parse, difference, times 0.2f, k times step, sum) to the
-// nearest float.
+// Expected texts from tests/reference/dispersion_ticks.py, which rounds every
+// operation (parse, difference, times 0.2f, k times step, sum) in exact
+// rationals to the nearest float.
 TEST(DispersionAxisLabels, EveryOperationRoundsToSinglePrecision) {
   struct Case {
     ControlId minimumEdit;
