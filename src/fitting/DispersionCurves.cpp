@@ -55,9 +55,8 @@ std::int64_t PlanRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep) 
   const TFloat steps = PlannedSteps(kThetaFirst, kThetaBound, thetaStep) * PlannedSteps(vLow, vHigh, vStep);
   if (!Countable(steps)) {
     throw OperationRefused(
-        "Dispersion curves: these steps are more than can be counted; choose a larger v_step or theta_step "
-        "or "
-        "a narrower velocity range.");
+        "Dispersion curves: these steps are more than can be counted; choose a larger v_step or "
+        "theta_step or a narrower velocity range.");
   }
   return static_cast<std::int64_t>(steps);
 }

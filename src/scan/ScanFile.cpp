@@ -69,6 +69,12 @@ int OpenForScan() {
     }
   }
   if (!S_ISREG(target.st_mode)) return ::open(kScanFileName, kWriteFlags);
+  // A file the user may not write stays as it is, as an open for writing
+  // would leave it.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
+  // Another name of the same file should keep showing the scan: written in
+  // place, emptied first.
+  if (target.st_nlink > 1) return OpenTruncated(path.c_str());
 
   const int descriptor = ReplaceByFreshFile(path, target);
   return descriptor >= 0 ? descriptor : OpenTruncated(path.c_str());

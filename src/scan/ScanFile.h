@@ -26,9 +26,10 @@ inline constexpr const char* kScanFileName = "test.txt";
 //
 // A symbolic link called "test.txt" stays: the file it points to is replaced,
 // so the scan still lands where the user sent it. A named pipe, a device or
-// another file that is not regular is opened and written as it stands. When
-// no fresh file can be made beside it (a read-only directory), the old file
-// is truncated and written in place instead.
+// another file that is not regular is opened and written as it stands, and a
+// file the user may not write is left alone. A file with further hard links,
+// or one beside which no fresh file can be made (a read-only directory), is
+// truncated and written in place instead.
 class ScanFile {
  public:
   ScanFile();

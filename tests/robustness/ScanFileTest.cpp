@@ -150,6 +150,20 @@ TEST_F(ScanFile, AWritableFileInAReadOnlyDirectoryGetsTheScanInPlace) {
   EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"test.txt " + std::to_string(content.size())});
 }
 
+// A file the user may not write keeps its content, although the directory
+// would let a fresh file replace it.
+TEST_F(ScanFile, AFileTheUserMayNotWriteIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which writes into read-only files";
+  ScratchDirectory dir;
+  std::ofstream("test.txt", std::ios::binary) << "kept\r\n";
+  fs::permissions("test.txt", fs::perms::owner_read);
+  ExpectSameAsWritable(dir);
+  fs::permissions("test.txt", fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream file("test.txt", std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "kept\r\n");
+}
+
 // A link into a directory that does not exist: the file cannot be created,
 // whoever runs the tool.
 TEST_F(ScanFile, ALinkToANonexistentDirectoryGetsNoFile) {
@@ -168,38 +182,49 @@ TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
   ExpectSameAsWritable(dir);
 }
 
-// The file the scan replaces keeps its permissions, a link called test.txt
-// keeps pointing where it did and the file it names receives the scan, and
-// nothing else is left in either directory.
-TEST_F(ScanFile, AnExistingFileKeepsItsPermissionsAndALinkItsTarget) {
+// The file the scan replaces keeps its permissions, a symbolic link called
+// test.txt keeps pointing where it did and the file it names receives the
+// scan, a second hard link shows the scan too, and nothing else is left in
+// either directory.
+TEST_F(ScanFile, AnExistingFileKeepsItsPermissionsAndItsOtherNames) {
+  enum class Name { Itself, SymbolicLink, HardLink };
   struct Case {
     const char* file;  // the file that receives the scan
-    bool linked;       // test.txt is a link to it
+    Name testTxt;      // what test.txt is to it
     fs::perms mode;
   };
+  const auto rw = fs::perms::owner_read | fs::perms::owner_write;
   const Case cases[] = {
-      {"test.txt", false, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read},
-      {"scans/latest.txt", true, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+      {"test.txt", Name::Itself, rw | fs::perms::others_read},
+      {"scans/latest.txt", Name::SymbolicLink, rw | fs::perms::group_read},
+      {"scans/latest.txt", Name::HardLink, rw},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(::testing::Message() << c.file << " " << static_cast<int>(c.testTxt));
     ScratchDirectory dir;
     fs::create_directory("scans");
     std::ofstream(c.file, std::ios::binary) << "an older scan, longer than the new one\r\n"
                                             << std::string(10000, 'x') << "\r\n";
     fs::permissions(c.file, c.mode);
-    if (c.linked) fs::create_symlink(c.file, "test.txt");
+    if (c.testTxt == Name::SymbolicLink) fs::create_symlink(c.file, "test.txt");
+    if (c.testTxt == Name::HardLink) fs::create_hard_link(c.file, "test.txt");
 
     const Outcome out = RunScans();
     EXPECT_TRUE(out.faults.empty());
     std::ifstream file(c.file, std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::set<std::string> expected = {"scans/", std::string(c.file) + " " + std::to_string(content.size())};
-    if (c.linked) expected.insert(std::string("test.txt -> ") + c.file);
+    const std::string size = " " + std::to_string(content.size());
+    std::set<std::string> expected = {"scans/", c.file + size};
+    if (c.testTxt == Name::SymbolicLink) expected.insert(std::string("test.txt -> ") + c.file);
+    if (c.testTxt == Name::HardLink) expected.insert("test.txt" + size);
     EXPECT_EQ(Listing(dir.path()), expected);
     EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), lines_);
     EXPECT_EQ(content.find('x'), std::string::npos) << "the older scan shows through";
     EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+    if (c.testTxt == Name::HardLink) {
+      EXPECT_EQ(fs::hard_link_count(c.file), 2u);
+      EXPECT_TRUE(fs::equivalent(c.file, "test.txt"));
+    }
   }
 }
 
