@@ -2,13 +2,16 @@
 // them (drawing included):
 // - a Handy Mode slider move (ScrollBar5 between two positions), with the
 //   default check boxes and with "Couple with Handy Mode sliders" checked (a
-//   dispersion run per move);
+//   dispersion run per move), with the slowest move and the share of moves
+//   above 3 ms besides the mean;
 // - "Cij correlations" of the default pair at "XL", wall time.
 // The argument is the number of threads the long operations may use (1 = the
 // sequential path).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,11 +37,22 @@ void SliderMoves(benchmark::State& state, bool coupled) {
   Session session(static_cast<int>(state.range(0)));
   session.form().setChecked(bls::ControlId::CheckBox21, coupled);
   int position = 0;
+  // The mean hides a move that waits for the disk: the slowest one, and the
+  // share of moves above 3 ms, are what the user feels.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration slowest{};
+  double slow = 0;
   for (auto _ : state) {
     position = position == 0 ? 37 : 0;
+    const auto start = Clock::now();
     session.events.setPosition(bls::ControlId::ScrollBar5, position);
+    const auto took = Clock::now() - start;
+    slowest = std::max(slowest, took);
+    if (took > std::chrono::milliseconds(3)) ++slow;
   }
   if (!session.fault.empty()) state.SkipWithError(session.fault.c_str());
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+  state.counters["above_3ms"] = benchmark::Counter(slow, benchmark::Counter::kAvgIterations);
   benchmark::DoNotOptimize(session.events.workspace().model.gCorrelator);
 }
 

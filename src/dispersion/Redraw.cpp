@@ -18,10 +18,11 @@ void MarkBulkVelocity(Workspace& ws, const PlotScale& scale, TFloat& field, Cont
   const TFloat shown = ws.form.number(display);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  ToPixel(scale, shown, ws.model.detPlotYMin, px, py);
+  // Outside the scan range only a pen move, which may lie any distance away.
+  ToPixelClamped(scale, shown, ws.model.detPlotYMin, px, py);
   ws.canvas.moveTo(px, py);
-  ToPixel(scale, shown, ws.model.detPlotYMax, px, py);
   if (ws.form.number(ControlId::Edit180) < shown && shown < ws.form.number(ControlId::Edit181)) {
+    ToPixel(scale, shown, ws.model.detPlotYMax, px, py);
     ws.canvas.lineTo(px, py);
   }
 }

@@ -24,7 +24,8 @@ void DrawLine(Workspace& ws, const PlotScale& scale, TFloat v) {
   const TFloat xb = 100 * form.number(ControlId::Edit170);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  ToPixel(scale, xa, v, px, py);
+  // Outside the range only a pen move, which may lie any distance away.
+  ToPixelClamped(scale, xa, v, px, py);
   ws.canvas.moveTo(px, py);
   if (form.number(LowerVelocityEdit(form)) <= v && v <= form.number(UpperVelocityEdit(form))) {
     ToPixel(scale, xb, v, px, py);

@@ -10,12 +10,11 @@
 
 #include "fitting/ColorBands.h"
 #include "fitting/Correlator.h"
-#include "fitting/FittingConstants.h"
 #include "fitting/MapTables.h"
 #include "fitting/ParallelChunks.h"
-#include "fitting/StepLimits.h"
 #include "model/HandyMode.h"
 #include "numeric/Faults.h"
+#include "numeric/StepLimits.h"
 #include "plotting/PlotAreas.h"
 #include "plotting/skala_position_0.h"
 
@@ -74,12 +73,6 @@ void RestoreSweptConstants(Workspace& ws, const MapConstant& x, const MapConstan
 PlotScale MapScale(TFloat xMin, TFloat yMin, TFloat xRange, TFloat yRange) {
   const PixelRect& area = MapArea();
   return MakePlotScale(area.left, area.top, area.width, area.height, xMin, yMin, xRange, yRange);
-}
-
-int AnglesInUse(const Model& m) {
-  int count = 0;
-  for (const TFloat theta : m.theta) count += theta != 0 ? 1 : 0;
-  return count;
 }
 
 [[noreturn]] void RefuseMapStep() {
@@ -300,7 +293,6 @@ void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& 
 // constants hold each cell's values.
 void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
   Form& form = ws.form;
-  Model& m = ws.model;
   const int resolution = form.itemIndex(ControlId::RadioGroup5);
   const int steps = MapStepsOf(resolution);
   if (steps == 0) throw OperationRefused("Cij correlations: choose a resolution.");
@@ -320,16 +312,17 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
   const TFloat rowBound = pair.rowBoundPlusStep ? yMax + s : yMax;
   const TFloat firstRow = yMin + pair.firstRowSteps * s;
 
-  // A range far wider than the x step (or not finite) would take hours or
-  // never end: refuse it before the first cell.
+  // More cells than the progress reports can count (an infinite range among
+  // them) are refused before the first cell; a long map runs, with progress
+  // and Cancel. A step that the sums cannot advance is refused where the walk
+  // meets it.
   const TFloat columns = PlannedSteps(xMin, columnBound, s);
   const TFloat rows = PlannedSteps(firstRow, rowBound, s);
   const TFloat cells = columns == 0 ? 0 : columns * rows;
-  const TFloat evaluations = cells * 2 * AnglesInUse(m);
-  if (!(cells <= kMaxDetGEvaluations) || !(evaluations <= kMaxDetGEvaluations)) {
-    throw OperationRefused("Cij correlations: this map would need more than " +
-                           FormatSignificant(static_cast<double>(kMaxDetGEvaluations), DigitsPrecise) +
-                           " det_g evaluations; the y range is too wide for the x step.");
+  if (!Countable(cells)) {
+    throw OperationRefused(
+        "Cij correlations: this map has more cells than can be counted; the y range is too wide for the x "
+        "step.");
   }
 
   const MapSweep sweep{xc,
@@ -404,18 +397,21 @@ void drawMapGrid(Workspace& ws) {
   Canvas& canvas = ws.canvas;
   canvas.setPenColor(clBlack);
 
+  // The first line lies at trunc(min), which may be any distance from a
+  // tiny range: the line's own coordinate is then far off the map, and so is
+  // the whole line.
   std::int32_t px = 0;
   std::int32_t py = 0;
   DrawGridLines(xMin, xMax, gx, [&](TFloat k) {
-    ToPixel(scale, k, yMin, px, py);
+    ToPixelClamped(scale, k, yMin, px, py);
     canvas.moveTo(px, py);
-    ToPixel(scale, k, yMax, px, py);
+    ToPixelClamped(scale, k, yMax, px, py);
     canvas.lineTo(px, py);
   });
   DrawGridLines(yMin, yMax, gy, [&](TFloat k) {
-    ToPixel(scale, xMin, k, px, py);
+    ToPixelClamped(scale, xMin, k, px, py);
     canvas.moveTo(px, py);
-    ToPixel(scale, xMax, k, px, py);
+    ToPixelClamped(scale, xMax, k, px, py);
     canvas.lineTo(px, py);
   });
 }

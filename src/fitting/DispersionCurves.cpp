@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "fitting/DispersionLineScale.h"
-#include "fitting/FittingConstants.h"
 #include "fitting/ParallelChunks.h"
-#include "fitting/StepLimits.h"
 #include "model/Conventions.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
+#include "numeric/StepLimits.h"
 #include "plotting/skala_position_0.h"
 
 namespace bls {
@@ -40,27 +39,26 @@ VelocityWindow ReadVelocityWindow(const Form& form) {
   return {form.number(ControlId::Edit173), form.number(ControlId::Edit177)};
 }
 
-// Before anything is drawn: a step that cannot end its loop, or a run that
-// would take far longer than anyone waits for, is refused. Returns the
-// planned number of velocity steps.
-TFloat RefuseEndlessRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep) {
+// Before anything is drawn: a step that is not positive, or a run of more
+// steps than the progress reports can count, is refused. A long run is not:
+// it reports progress and can be cancelled. A theta_step too small to change
+// the angle makes far too many steps to count; a v_step too small to change
+// the velocity is refused where the walk meets it. Returns the planned number
+// of velocity steps.
+std::int64_t PlanRun(TFloat vLow, TFloat vHigh, TFloat vStep, TFloat thetaStep) {
   if (!(thetaStep > 0)) {
     throw OperationRefused("Dispersion curves: theta_step must be greater than 0.");
   }
-  const TFloat angles = PlannedSteps(kThetaFirst, kThetaBound, thetaStep);
   if (vLow < vHigh && !(vStep > 0)) {
     throw OperationRefused("Dispersion curves: v_step must be greater than 0.");
   }
-  const TFloat velocities = PlannedSteps(vLow, vHigh, vStep);
-  // Three det_g evaluations per velocity step.
-  const TFloat evaluations = 3 * angles * velocities;
-  if (!(angles <= kMaxDetGEvaluations) || !(evaluations <= kMaxDetGEvaluations)) {
+  const TFloat steps = PlannedSteps(kThetaFirst, kThetaBound, thetaStep) * PlannedSteps(vLow, vHigh, vStep);
+  if (!Countable(steps)) {
     throw OperationRefused(
-        "Dispersion curves: these steps would need more than " +
-        FormatSignificant(static_cast<double>(kMaxDetGEvaluations), DigitsPrecise) +
-        " det_g evaluations; choose a larger v_step or theta_step or a narrower velocity range.");
+        "Dispersion curves: these steps are more than can be counted; choose a larger v_step or "
+        "theta_step or a narrower velocity range.");
   }
-  return angles * velocities;
+  return static_cast<std::int64_t>(steps);
 }
 
 // Velocity steps between two progress reports, and det_g evaluations computed
@@ -185,17 +183,18 @@ void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const Progr
     }
 
     const TFloat x = CheckedDivide(kFourPi * m.thicknessNm * std::sin(step.theta) * kHundred, m.lambdaNm);
-    std::int32_t px = 0;
-    std::int32_t py = 0;
-    ToPixel(run.scale, x, m.lastMinimumVelocity, px, py);
-
     const TFloat vMin = m.lastMinimumVelocity;
     // Minima on a bulk velocity are the dips of a vanishing gamma, not modes.
+    // Only a dot that is drawn is mapped: one outside the plot may lie any
+    // distance away.
     if (run.vLow < vMin && vMin < run.vHigh && run.xLow < x &&
         std::fabs(vMin - m.vTSubstrate) > run.bulkSeparation &&
         std::fabs(vMin - m.vLSubstrate) > run.bulkSeparation &&
         std::fabs(vMin - m.vTLayer) > run.bulkSeparation &&
         std::fabs(vMin - m.vLLayer) > run.bulkSeparation && x < run.xHigh) {
+      std::int32_t px = 0;
+      std::int32_t py = 0;
+      ToPixel(run.scale, x, vMin, px, py);
       ws.canvas.moveTo(px, py);
       ws.canvas.fillRect(px, py, px + 2, py + 2);
     }
@@ -346,7 +345,7 @@ void drawDispersionCurves(Workspace& ws) {
   run.xHigh = kHundred * form.number(ControlId::Edit170);
 
   m.lambdaM = form.number(ControlId::Edit4) * kLaserLineNmToM;
-  run.plannedSteps = static_cast<std::int64_t>(RefuseEndlessRun(vLow, vHigh, vStep, run.thetaStep));
+  run.plannedSteps = PlanRun(vLow, vHigh, vStep, run.thetaStep);
 
   ws.canvas.setPenColor(clRed);
   ws.canvas.setBrushColor(clRed);

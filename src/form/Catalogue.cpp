@@ -10,15 +10,16 @@ namespace bls {
 
 namespace catalogue {
 
-Builder::Builder() : specs_(kControlCount), placed_(kControlCount, false) {
-  for (int i = 0; i < kControlCount; ++i) specs_[static_cast<std::size_t>(i)].id = static_cast<ControlId>(i);
+Builder::Builder() : entries_(kControlCount), placed_(kControlCount, false) {
+  for (int i = 0; i < kControlCount; ++i)
+    entries_[static_cast<std::size_t>(i)].id = static_cast<ControlId>(i);
 }
 
-ControlSpec& Builder::place(ControlId id, std::optional<ControlId> parent, Box box) {
+ControlEntry& Builder::place(ControlId id, std::optional<ControlId> parent, Box box) {
   const auto i = static_cast<std::size_t>(Index(id));
   if (placed_[i]) throw std::logic_error(std::string("control placed twice: ") + ControlName(id));
   placed_[i] = true;
-  ControlSpec& s = specs_[i];
+  ControlEntry& s = entries_[i];
   s.parent = parent;
   s.left = box.left;
   s.top = box.top;
@@ -27,61 +28,61 @@ ControlSpec& Builder::place(ControlId id, std::optional<ControlId> parent, Box b
   return s;
 }
 
-ControlSpec& Builder::groupBox(ControlId id, Box box, std::string caption) {
-  ControlSpec& s = place(id, std::nullopt, box);
+ControlEntry& Builder::groupBox(ControlId id, Box box, std::string caption) {
+  ControlEntry& s = place(id, std::nullopt, box);
   s.text = std::move(caption);
   return s;
 }
 
-ControlSpec& Builder::dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
-                               std::string text) {
-  ControlSpec& s = place(id, parent, box);
+ControlEntry& Builder::dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                                std::string text) {
+  ControlEntry& s = place(id, parent, box);
   s.text = std::move(text);
   s.background = clBlack;
   s.fontColor = font;
   return s;
 }
 
-ControlSpec& Builder::displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
-                                  std::string text) {
-  ControlSpec& s = dataEdit(id, parent, box, font, std::move(text));
+ControlEntry& Builder::displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                                   std::string text) {
+  ControlEntry& s = dataEdit(id, parent, box, font, std::move(text));
   s.display = true;
   return s;
 }
 
-ControlSpec& Builder::labelEdit(ControlId id, Box box) {
-  ControlSpec& s = place(id, std::nullopt, box);
+ControlEntry& Builder::labelEdit(ControlId id, Box box) {
+  ControlEntry& s = place(id, std::nullopt, box);
   s.bold = true;
   s.borderless = true;
   s.display = true;
   return s;
 }
 
-ControlSpec& Builder::mask(ControlId id, Box box) {
-  ControlSpec& s = place(id, std::nullopt, box);
+ControlEntry& Builder::mask(ControlId id, Box box) {
+  ControlEntry& s = place(id, std::nullopt, box);
   s.borderless = true;
   s.display = true;
   s.zOrder = -1;
   return s;
 }
 
-ControlSpec& Builder::button(ControlId id, std::optional<ControlId> parent, Box box, std::string caption) {
-  ControlSpec& s = place(id, parent, box);
+ControlEntry& Builder::button(ControlId id, std::optional<ControlId> parent, Box box, std::string caption) {
+  ControlEntry& s = place(id, parent, box);
   s.text = std::move(caption);
   return s;
 }
 
-ControlSpec& Builder::checkBox(ControlId id, std::optional<ControlId> parent, Box box, std::string caption,
-                               bool checked) {
-  ControlSpec& s = place(id, parent, box);
+ControlEntry& Builder::checkBox(ControlId id, std::optional<ControlId> parent, Box box, std::string caption,
+                                bool checked) {
+  ControlEntry& s = place(id, parent, box);
   s.text = std::move(caption);
   s.checked = checked;
   return s;
 }
 
-ControlSpec& Builder::radioGroup(ControlId id, Box box, std::string caption, std::vector<std::string> items,
-                                 int columns, int itemIndex) {
-  ControlSpec& s = place(id, std::nullopt, box);
+ControlEntry& Builder::radioGroup(ControlId id, Box box, std::string caption, std::vector<std::string> items,
+                                  int columns, int itemIndex) {
+  ControlEntry& s = place(id, std::nullopt, box);
   s.text = std::move(caption);
   s.items = std::move(items);
   s.columns = columns;
@@ -89,9 +90,9 @@ ControlSpec& Builder::radioGroup(ControlId id, Box box, std::string caption, std
   return s;
 }
 
-ControlSpec& Builder::slider(ControlId id, std::optional<ControlId> parent, Box box, Orientation orientation,
-                             int minimum, int maximum, int position) {
-  ControlSpec& s = place(id, parent, box);
+ControlEntry& Builder::slider(ControlId id, std::optional<ControlId> parent, Box box, Orientation orientation,
+                              int minimum, int maximum, int position) {
+  ControlEntry& s = place(id, parent, box);
   s.orientation = orientation;
   s.minimum = minimum;
   s.maximum = maximum;
@@ -99,31 +100,31 @@ ControlSpec& Builder::slider(ControlId id, std::optional<ControlId> parent, Box 
   return s;
 }
 
-ControlSpec& Builder::label(ControlId id, Box box, std::string caption) {
-  ControlSpec& s = place(id, std::nullopt, box);
+ControlEntry& Builder::label(ControlId id, Box box, std::string caption) {
+  ControlEntry& s = place(id, std::nullopt, box);
   s.text = std::move(caption);
   return s;
 }
 
-ControlSpec& Builder::swatch(ControlId id, int left, int top, Rgb color, int zOrder) {
-  ControlSpec& s = place(id, std::nullopt, {left, top, 12, 11});
+ControlEntry& Builder::swatch(ControlId id, int left, int top, Rgb color, int zOrder) {
+  ControlEntry& s = place(id, std::nullopt, {left, top, 12, 11});
   s.background = color;
   s.zOrder = zOrder;
   return s;
 }
 
-std::vector<ControlSpec> Builder::finish() && {
+std::vector<ControlEntry> Builder::finish() && {
   for (int i = 0; i < kControlCount; ++i) {
     if (!placed_[static_cast<std::size_t>(i)])
       throw std::logic_error(std::string("control not placed: ") + ControlName(static_cast<ControlId>(i)));
   }
-  return std::move(specs_);
+  return std::move(entries_);
 }
 
 }  // namespace catalogue
 
-const std::vector<ControlSpec>& Catalogue() {
-  static const std::vector<ControlSpec> specs = [] {
+const std::vector<ControlEntry>& Catalogue() {
+  static const std::vector<ControlEntry> entries = [] {
     catalogue::Builder b;
     catalogue::AddInputGroups(b);
     catalogue::AddExperimentalTable(b);
@@ -131,17 +132,17 @@ const std::vector<ControlSpec>& Catalogue() {
     catalogue::AddMapAndBadge(b);
     return std::move(b).finish();
   }();
-  return specs;
+  return entries;
 }
 
-const ControlSpec& SpecOf(ControlId id) { return Catalogue().at(static_cast<std::size_t>(Index(id))); }
+const ControlEntry& EntryOf(ControlId id) { return Catalogue().at(static_cast<std::size_t>(Index(id))); }
 
 ClientRect ClientRectOf(ControlId id) {
-  const ControlSpec& s = SpecOf(id);
+  const ControlEntry& s = EntryOf(id);
   ClientRect r{s.left, s.top, s.width, s.height};
   // Group boxes are not nested, so one level of offset is all there is.
   if (s.parent) {
-    const ControlSpec& group = SpecOf(*s.parent);
+    const ControlEntry& group = EntryOf(*s.parent);
     r.left += group.left;
     r.top += group.top;
   }

@@ -15,7 +15,7 @@ namespace bls {
 // Vertical scroll bars and the track bar have their minimum at the top.
 enum class Orientation { Horizontal, Vertical };
 
-struct ControlSpec {
+struct ControlEntry {
   ControlId id{};
   // Group box the control sits in; its position is then relative to the
   // group box's client origin. Empty: a client position of the window.
@@ -58,8 +58,8 @@ struct ControlSpec {
 };
 
 // One entry per ControlId, in ControlId order: Catalogue()[Index(id)].id == id.
-const std::vector<ControlSpec>& Catalogue();
-const ControlSpec& SpecOf(ControlId id);
+const std::vector<ControlEntry>& Catalogue();
+const ControlEntry& EntryOf(ControlId id);
 
 // Captions that are not named controls ("density", "v_min", "A1", "+/-", ...).
 struct StaticLabel {

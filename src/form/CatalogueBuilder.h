@@ -31,35 +31,35 @@ class Builder {
 
   // Every entry starts from the window's defaults (silver background, black
   // 11-pixel font) at the given place.
-  ControlSpec& place(ControlId id, std::optional<ControlId> parent, Box box);
+  ControlEntry& place(ControlId id, std::optional<ControlId> parent, Box box);
 
-  ControlSpec& groupBox(ControlId id, Box box, std::string caption);
+  ControlEntry& groupBox(ControlId id, Box box, std::string caption);
   // An input or display edit: black background, coloured font.
-  ControlSpec& dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
-                        std::string text = {});
+  ControlEntry& dataEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                         std::string text = {});
   // A data edit that operations write and never read.
-  ControlSpec& displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
-                           std::string text = {});
+  ControlEntry& displayEdit(ControlId id, std::optional<ControlId> parent, Box box, Rgb font,
+                            std::string text = {});
   // A tick or map label: borderless silver edit, bold 11-pixel font.
-  ControlSpec& labelEdit(ControlId id, Box box);
+  ControlEntry& labelEdit(ControlId id, Box box);
   // A blank borderless silver edit beneath everything else.
-  ControlSpec& mask(ControlId id, Box box);
-  ControlSpec& button(ControlId id, std::optional<ControlId> parent, Box box, std::string caption);
-  ControlSpec& checkBox(ControlId id, std::optional<ControlId> parent, Box box, std::string caption,
-                        bool checked);
-  ControlSpec& radioGroup(ControlId id, Box box, std::string caption, std::vector<std::string> items,
-                          int columns, int itemIndex);
-  ControlSpec& slider(ControlId id, std::optional<ControlId> parent, Box box, Orientation orientation,
-                      int minimum, int maximum, int position);
+  ControlEntry& mask(ControlId id, Box box);
+  ControlEntry& button(ControlId id, std::optional<ControlId> parent, Box box, std::string caption);
+  ControlEntry& checkBox(ControlId id, std::optional<ControlId> parent, Box box, std::string caption,
+                         bool checked);
+  ControlEntry& radioGroup(ControlId id, Box box, std::string caption, std::vector<std::string> items,
+                           int columns, int itemIndex);
+  ControlEntry& slider(ControlId id, std::optional<ControlId> parent, Box box, Orientation orientation,
+                       int minimum, int maximum, int position);
   // A caption control sized to its text.
-  ControlSpec& label(ControlId id, Box box, std::string caption);
+  ControlEntry& label(ControlId id, Box box, std::string caption);
   // A 12 x 11 colour swatch.
-  ControlSpec& swatch(ControlId id, int left, int top, Rgb color, int zOrder = 0);
+  ControlEntry& swatch(ControlId id, int left, int top, Rgb color, int zOrder = 0);
 
-  std::vector<ControlSpec> finish() &&;
+  std::vector<ControlEntry> finish() &&;
 
  private:
-  std::vector<ControlSpec> specs_;
+  std::vector<ControlEntry> entries_;
   std::vector<bool> placed_;
 };
 

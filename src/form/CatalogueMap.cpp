@@ -45,12 +45,12 @@ void AddMap(Builder& b) {
 void AddReadOutsAndBadge(Builder& b) {
   // A black rounded rectangle (the only shape of the window).
   b.place(Shape1, std::nullopt, {835, 6, 179, 38}).background = clBlack;
-  ControlSpec& name = b.label(Label92, {858, 17, 58, 16}, "MURAXO");
+  ControlEntry& name = b.label(Label92, {858, 17, 58, 16}, "MURAXO");
   name.background = clBlack;
   name.fontColor = clLime;
   name.fontPixelHeight = 13;
   name.bold = true;
-  ControlSpec& version = b.label(Label94, {935, 18, 52, 13}, "ver. 1.0_SL");
+  ControlEntry& version = b.label(Label94, {935, 18, 52, 13}, "ver. 1.0_SL");
   version.background = clBlack;
   version.fontColor = clLime;
   b.label(Label78, {849, 45, 47, 13}, "g correlator");

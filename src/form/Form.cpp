@@ -8,7 +8,7 @@ namespace bls {
 
 Form::Form() {
   states_.reserve(kControlCount);
-  for (const ControlSpec& entry : Catalogue()) {
+  for (const ControlEntry& entry : Catalogue()) {
     states_.push_back({entry.text, entry.checked, entry.itemIndex, entry.position});
   }
 }
@@ -32,7 +32,7 @@ int Form::position(ControlId id) const { return states_.at(Index(id)).position; 
 void Form::setPosition(ControlId id, int position) {
   // A control without a range (not a slider) has minimum = maximum = 0 and so
   // keeps position 0.
-  const ControlSpec& entry = SpecOf(id);
+  const ControlEntry& entry = EntryOf(id);
   states_.at(Index(id)).position = std::clamp(position, entry.minimum, entry.maximum);
 }
 

@@ -82,7 +82,7 @@ void AddTableLabels(std::vector<StaticLabel>& labels) {
       // Column names stand in the gap left of the include box and end at
       // it; a two-digit name is 4 px wider and shares the gap with the
       // "+/-" of the column before.
-      const int includeLeft = SpecOf(kIncludeBoxes[static_cast<std::size_t>(column - 1)]).left;
+      const int includeLeft = EntryOf(kIncludeBoxes[static_cast<std::size_t>(column - 1)]).left;
       add(GroupBox4, includeLeft - (column < 10 ? 10 : 14), 18 + dy, Numbered("A", column));
       // The frequency and uncertainty edits of a row touch, so the "+/-"
       // stands once per column, in the angle row right of the angle edit,

@@ -6,17 +6,27 @@ namespace bls {
 
 namespace {
 
-// The dispersion plot's tick arithmetic is single precision: each value is
-// rounded to float, then written with the %g digits of its axis.
+// The dispersion plot's tick arithmetic is single precision throughout: every
+// number read, every difference, product and sum is a float, and so is the
+// constant 0.2. The file is built with -ffp-contract=off, so that no
+// minimum + k * step is fused into one rounding.
 std::string FormatFloatTick(float value, int digits) {
   return FormatSignificant(static_cast<double>(value), digits);
+}
+
+float FloatNumber(const Form& form, ControlId id) { return static_cast<float>(form.number(id)); }
+
+// A fifth of the range from `minimum` to `maximum`.
+float FloatFifth(const Form& form, ControlId minimum, ControlId maximum) {
+  const float range = FloatNumber(form, maximum) - FloatNumber(form, minimum);
+  return range * 0.2F;
 }
 
 std::string FormatExtendedTick(TFloat value, int digits) {
   return FormatSignificant(static_cast<double>(value), digits);
 }
 
-// Five fifths of a range; 0.2 is the double constant, applied in extended.
+// The det_g plot's value step: the double 0.2, applied in extended.
 constexpr TFloat kFifth = 0.2;
 constexpr TFloat kEighth = TFloat(1) / 8;
 
@@ -25,11 +35,11 @@ constexpr TFloat kEighth = TFloat(1) / 8;
 // so every tick is the formatted minimum plus whole steps.
 void WriteFloatTicks(Form& form, ControlId minimumLabel, const ControlId* ticks, int count, float step,
                      int digits) {
-  form.setText(minimumLabel, FormatFloatTick(static_cast<float>(form.number(minimumLabel)), digits));
+  form.setText(minimumLabel, FormatFloatTick(FloatNumber(form, minimumLabel), digits));
   for (int k = 1; k <= count; ++k) {
-    const float minimum = static_cast<float>(form.number(minimumLabel));
-    const float tick = static_cast<float>(TFloat(minimum) + TFloat(k) * TFloat(step));
-    form.setText(ticks[k - 1], FormatFloatTick(tick, digits));
+    const float minimum = FloatNumber(form, minimumLabel);
+    const float steps = static_cast<float>(k) * step;
+    form.setText(ticks[k - 1], FormatFloatTick(minimum + steps, digits));
   }
 }
 
@@ -47,7 +57,7 @@ void labelDispersionAxes(Form& form) {
   using enum ControlId;
   form.setText(Edit186, form.text(Edit167));
   form.setText(Edit187, form.text(Edit170));
-  const float stepQd = static_cast<float>((form.number(Edit170) - form.number(Edit167)) * kFifth);
+  const float stepQd = FloatFifth(form, Edit167, Edit170);
 
   // "Couple figs." makes the labels follow the det_g scan's velocity range,
   // as the plotted points do.
@@ -56,7 +66,7 @@ void labelDispersionAxes(Form& form) {
   const ControlId vMax = coupled ? Edit181 : Edit177;
   form.setText(Edit199, form.text(vMin));
   form.setText(Edit198, form.text(vMax));
-  const float stepV = static_cast<float>((form.number(vMax) - form.number(vMin)) * kFifth);
+  const float stepV = FloatFifth(form, vMin, vMax);
 
   // Left to right along the bottom edge; the last one replaces the copied qd_max.
   static constexpr ControlId kQdTicks[] = {Edit194, Edit195, Edit196, Edit197, Edit187};

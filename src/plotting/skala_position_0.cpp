@@ -1,6 +1,7 @@
 #include "plotting/skala_position_0.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "numeric/Faults.h"
 
@@ -12,6 +13,12 @@ namespace {
 // (or is not a number) is an invalid operation, never a wrapped pixel.
 std::int32_t TruncateToInt32(TFloat value) {
   if (!(value > -2147483649.0L && value < 2147483648.0L)) RaiseInvalidOperation();
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ClampToInt32(TFloat value) {
+  if (!(value > -2147483649.0L)) return INT32_MIN;
+  if (!(value < 2147483648.0L)) return INT32_MAX;
   return static_cast<std::int32_t>(value);
 }
 
@@ -54,6 +61,11 @@ std::int32_t ToPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& p
   px = TruncateToInt32(x * scale.xPixelsPerWorld + scale.xPixelAtWorld0);
   py = TruncateToInt32(y * scale.yPixelsPerWorld + scale.yPixelAtWorld0);
   return py;
+}
+
+void ToPixelClamped(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py) {
+  px = ClampToInt32(x * scale.xPixelsPerWorld + scale.xPixelAtWorld0);
+  py = ClampToInt32(y * scale.yPixelsPerWorld + scale.yPixelAtWorld0);
 }
 
 }  // namespace bls

@@ -31,4 +31,12 @@ PlotScale MakePlotScale(std::int32_t left, std::int32_t top, std::int32_t w, std
 // Returns py.
 std::int32_t ToPixel(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py);
 
+// The same mapping without the fault, for a place that paints nothing: a pen
+// move that no line follows, or the ends of a horizontal or vertical line
+// whose shared coordinate may lie beyond the 32-bit range. A mapped value
+// beyond the range is clamped to it (a NaN to its lowest value); such a place
+// lies over two billion pixels off the raster either way, so what is painted
+// stays the same: nothing.
+void ToPixelClamped(const PlotScale& scale, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py);
+
 }  // namespace bls

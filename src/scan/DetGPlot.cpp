@@ -106,9 +106,11 @@ void DetGCurve::drawZeroLine() {
   canvas.setPenColor(clRed);
   std::int32_t px = 0;
   std::int32_t py = 0;
-  ToPixel(scale_, ws_.model.detPlotVMin, 0, px, py);
+  // The ends are the plot's velocity bounds, columns 449 and 862; only the
+  // row of 0 may lie any distance away, and the line with it.
+  ToPixelClamped(scale_, ws_.model.detPlotVMin, 0, px, py);
   canvas.moveTo(px, py);
-  ToPixel(scale_, ws_.model.detPlotVMax, 0, px, py);
+  ToPixelClamped(scale_, ws_.model.detPlotVMax, 0, px, py);
   canvas.lineTo(px, py);
   canvas.setPenColor(clBlack);
 }

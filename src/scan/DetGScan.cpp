@@ -9,6 +9,7 @@
 #include "model/Conventions.h"
 #include "model/DetG.h"
 #include "numeric/Faults.h"
+#include "numeric/StepLimits.h"
 #include "scan/DetGPlot.h"
 #include "scan/ScanFile.h"
 
@@ -16,32 +17,33 @@ namespace bls {
 
 namespace {
 
-// A scan longer than this would block the window for many minutes.
-constexpr TFloat kMaxScanSamples = 1e7L;
 // Samples between two progress reports: a default scan has 150.
 constexpr std::int64_t kSamplesPerReport = 4096;
 
 // The grid is v_min, v_min + v_step, ... by repeated addition while below
-// v_max. Refuses a step with which that loop would never end or would run for
-// hours; a range without samples (v_min >= v_max, or a NaN) is always fine.
-void RefuseEndlessScan(TFloat vMin, TFloat vMax, TFloat vStep) {
-  if (!(vMin < vMax)) return;
-  if (!(vStep > 0)) {
+// v_max. Refuses a step with which that loop would never end, and a range of
+// more samples than the progress reports can count; a long scan runs, with
+// progress and Cancel. A range without samples (v_min >= v_max, or a NaN) is
+// always fine. Returns the number of samples.
+std::int64_t PlanScan(TFloat vMin, TFloat vMax, TFloat vStep) {
+  if (vMin < vMax && !(vStep > 0)) {
     throw OperationRefused("The det_g scan needs a velocity step v_step greater than 0.");
   }
-  if ((vMax - vMin) / vStep > kMaxScanSamples) {
+  const TFloat samples = PlannedSteps(vMin, vMax, vStep);
+  if (!Countable(samples)) {
     throw OperationRefused(
-        "The velocity step v_step is too small: the det_g scan from v_min to v_max would take more than "
-        "10000000 samples.");
+        "The det_g scan from v_min to v_max would take more samples than can be counted; choose a larger "
+        "v_step or a narrower range.");
   }
   // Below one unit in the last place of the largest velocity an addition may
   // leave the velocity unchanged, and the scan would never reach v_max.
   const TFloat largest = std::max(std::fabs(vMin), std::fabs(vMax));
-  if (std::nextafter(largest, std::numeric_limits<TFloat>::infinity()) - largest > vStep) {
+  if (vMin < vMax && std::nextafter(largest, std::numeric_limits<TFloat>::infinity()) - largest > vStep) {
     throw OperationRefused(
         "The velocity step v_step is too small for velocities of this size: adding it would not change the "
         "velocity.");
   }
+  return static_cast<std::int64_t>(samples);
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ ScanFile sampleDetG(Workspace& ws) {
   const TFloat vStep = form.number(ControlId::Edit179);
   const TFloat vMin = form.number(ControlId::Edit180);
   const TFloat vMax = form.number(ControlId::Edit181);
-  RefuseEndlessScan(vMin, vMax, vStep);
+  const std::int64_t planned = PlanScan(vMin, vMax, vStep);
 
   ScanFile file;
   markMeasuredVelocities(ws);
@@ -69,7 +71,6 @@ ScanFile sampleDetG(Workspace& ws) {
 
   // Only a scan with a tiny step runs long enough for the reports to matter.
   const ProgressScope progress(ws.run, "det_g scan");
-  const auto planned = static_cast<std::int64_t>(vMin < vMax ? std::ceil((vMax - vMin) / vStep) : 0);
   std::int64_t samples = 0;
 
   // MaskEdit48 shows the det_g of the latest sample. Nothing shows it while

@@ -10,11 +10,12 @@ namespace bls {
 
 namespace {
 
-// Velocity of a mark; only a pen move when outside the scan range.
+// Velocity of a mark; only a pen move when outside the scan range, which may
+// lie any distance away.
 void DrawMark(Workspace& ws, const PlotScale& scale, TFloat v) {
   std::int32_t px = 0;
   std::int32_t py = 0;
-  ToPixel(scale, v, ws.model.detPlotYMin, px, py);
+  ToPixelClamped(scale, v, ws.model.detPlotYMin, px, py);
   ws.canvas.moveTo(px, py);
   if (ws.form.number(ControlId::Edit180) < v && v < ws.form.number(ControlId::Edit181)) {
     ToPixel(scale, v, ws.model.detPlotYMax, px, py);

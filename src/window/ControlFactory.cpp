@@ -24,7 +24,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // the catalogue lifts above them (the swatches on the track bar's ends).
 enum class Layer { Beneath, Frame, Graphic, Caption, Control, Above };
 
-Layer LayerOf(const ControlSpec& entry) {
+Layer LayerOf(const ControlEntry& entry) {
   if (entry.zOrder < 0) return Layer::Beneath;
   if (entry.zOrder > 0) return Layer::Above;
   switch (KindOf(entry.id)) {
@@ -40,7 +40,7 @@ Layer LayerOf(const ControlSpec& entry) {
   }
 }
 
-QWidget* MakeEdit(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeEdit(const ControlEntry& entry, QWidget* parent) {
   auto* edit = new QLineEdit(Text(entry.text), parent);
   edit->setFrame(!entry.borderless);
   edit->setReadOnly(entry.readOnly);
@@ -49,7 +49,7 @@ QWidget* MakeEdit(const ControlSpec& entry, QWidget* parent) {
   return edit;
 }
 
-QWidget* MakeCheckBox(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeCheckBox(const ControlEntry& entry, QWidget* parent) {
   auto* box = new QCheckBox(Text(entry.text), parent);
   box->setChecked(entry.checked);
   box->setAutoFillBackground(true);
@@ -57,7 +57,7 @@ QWidget* MakeCheckBox(const ControlSpec& entry, QWidget* parent) {
   return box;
 }
 
-QWidget* MakeRadioGroup(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeRadioGroup(const ControlEntry& entry, QWidget* parent) {
   QStringList items;
   for (const std::string& item : entry.items) items << Text(item);
   auto* group = new RadioGroupBox(Text(entry.text), items, entry.columns, parent);
@@ -72,7 +72,7 @@ Qt::Orientation QtOrientation(Orientation orientation) {
 
 // Page size 0: the thumb keeps its smallest size, and a click beside it moves
 // the position by 1 like an arrow click.
-QWidget* MakeScrollBar(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeScrollBar(const ControlEntry& entry, QWidget* parent) {
   auto* bar = new QScrollBar(QtOrientation(entry.orientation), parent);
   bar->setRange(entry.minimum, entry.maximum);
   bar->setSingleStep(1);
@@ -82,7 +82,7 @@ QWidget* MakeScrollBar(const ControlSpec& entry, QWidget* parent) {
 }
 
 // The track bar has its minimum at the top when it stands upright.
-QWidget* MakeTrackBar(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeTrackBar(const ControlEntry& entry, QWidget* parent) {
   auto* slider = new QSlider(QtOrientation(entry.orientation), parent);
   slider->setRange(entry.minimum, entry.maximum);
   slider->setSingleStep(1);
@@ -94,7 +94,7 @@ QWidget* MakeTrackBar(const ControlSpec& entry, QWidget* parent) {
   return slider;
 }
 
-QWidget* MakeButton(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeButton(const ControlEntry& entry, QWidget* parent) {
   auto* button = new QPushButton(Text(entry.text), parent);
   button->setAutoDefault(false);
   SetSurfaceColors(button, entry.background, entry.fontColor);
@@ -112,7 +112,7 @@ QLabel* MakeLabel(const QString& text, Rgb background, Rgb color, QWidget* paren
   return label;
 }
 
-QWidget* MakeSwatch(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeSwatch(const ControlEntry& entry, QWidget* parent) {
   QLabel* panel = MakeLabel(Text(entry.text), entry.background, entry.fontColor, parent);
   panel->setAlignment(Qt::AlignCenter);
   return panel;
@@ -126,7 +126,7 @@ QWidget* MakeBevel(QWidget* parent) {
   return bevel;
 }
 
-QWidget* MakeWidget(const ControlSpec& entry, QWidget* parent) {
+QWidget* MakeWidget(const ControlEntry& entry, QWidget* parent) {
   switch (KindOf(entry.id)) {
     case ControlKind::Edit:
     case ControlKind::MaskEdit:
@@ -160,7 +160,7 @@ QWidget* MakeWidget(const ControlSpec& entry, QWidget* parent) {
 
 // A control without a size in the catalogue (an auto-sized label) takes the
 // size of its text.
-void Place(QWidget* widget, const ControlSpec& entry) {
+void Place(QWidget* widget, const ControlEntry& entry) {
   if (entry.width > 0 && entry.height > 0) {
     widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
   } else {
@@ -170,7 +170,7 @@ void Place(QWidget* widget, const ControlSpec& entry) {
 }
 
 void BuildLayer(Layer layer, QWidget* client, ControlWidgets& widgets) {
-  for (const ControlSpec& entry : Catalogue()) {
+  for (const ControlEntry& entry : Catalogue()) {
     if (LayerOf(entry) != layer) continue;
     QWidget* parent = entry.parent ? widgets[*entry.parent] : client;
     QWidget* widget = MakeWidget(entry, parent);

@@ -1,6 +1,13 @@
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EventsFixture.h"
+#include "plotting/PlotAreas.h"
+#include "support/ScratchDirectory.h"
 
 namespace bls::test {
 namespace {
@@ -60,6 +67,49 @@ TEST_F(EventsTest, BulkLinesComeAndGoWithTheirCheckBox) {
   EXPECT_EQ(std::count(erased.begin(), erased.end(), clLime), 0);
   EXPECT_EQ(std::count(erased.begin(), erased.end(), clBlue), 0);
   EXPECT_TRUE(faults.empty());
+}
+
+// With "Show bulk velocities" checked every event that ends with the bulk
+// lines draws them after its redraw; without it none does. With the defaults
+// only the layer's vT, sqrt(109.5e9 / 10778) = 3187.4 m/s, lies in the plot:
+// row 401 + trunc((6000 - 3187.4) * 262 / 3000) = 646 (the velocity sliders
+// below move it less than a pixel), from column 42 to 42 + 253 = 295, whose
+// end pixel a line leaves.
+TEST(BulkLines, EventsThatEndWithThemDrawThemWhenShown) {
+  using C = ControlId;
+  struct Case {
+    const char* name;
+    std::function<void(FormEvents&)> event;
+  };
+  const Case cases[] = {
+      {"Redraw", [](FormEvents& e) { e.Button1Click(); }},
+      {"v_min slider", [](FormEvents& e) { e.setPosition(C::ScrollBar1, 2999); }},
+      {"v_max slider", [](FormEvents& e) { e.setPosition(C::ScrollBar2, 6001); }},
+      {"Min slider", [](FormEvents& e) { e.setPosition(C::ScrollBar3, 2); }},
+      {"Max slider", [](FormEvents& e) { e.setPosition(C::ScrollBar4, 2); }},
+      {"Handy Mode slider", [](FormEvents& e) { e.setPosition(C::ScrollBar5, 10); }},
+  };
+  using PixelSet = std::set<std::pair<int, int>>;
+  PixelSet line;
+  for (int x = 42; x <= 294; ++x) line.insert({x, 646});
+  for (const Case& c : cases) {
+    for (const bool shown : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (shown ? ", shown" : ", not shown"));
+      ScratchDirectory directory;
+      FormEvents events;
+      std::vector<std::string> faults;
+      events.setFaultReporter([&faults](const std::string& text) { faults.push_back(text); });
+      events.workspace().form.setChecked(C::CheckBox25, shown);
+      c.event(events);
+      EXPECT_EQ(faults, std::vector<std::string>{});
+      PixelSet blue;
+      const PixelRect& area = DispersionArea();
+      for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+          if (events.workspace().canvas.pixel(x, y) == clBlue) blue.insert({x, y});
+      EXPECT_EQ(blue, shown ? line : PixelSet{});
+    }
+  }
 }
 
 TEST_F(EventsTest, CorrelationsOfAnUnmappedPairChangeOnlyTheClosingFrameInTheMap) {

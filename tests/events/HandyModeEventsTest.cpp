@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "EventsFixture.h"
 #include "model/HandyMode.h"
 #include "model/StartingData.h"
@@ -103,6 +106,42 @@ TEST_F(EventsTest, ModifiedToStartingMakesTheSliderValueTheNewCentre) {
   events.click(ControlId::Button8);
   EXPECT_EQ(takeRuns(), (std::vector<HandlerRun>{{"Button8Click", 1}}));
   EXPECT_EQ(canvas().pixels(), pixels);
+}
+
+// A starting constant with more digits than the displays keep tells the digit
+// counts apart: "Take starting data" shows the layer's starting c44 with 10
+// digits and every other text with 4; "modyfied->starting" shows all of them
+// with 4. Layer c11 440.123: c44 (440.123 - 221) / 2 = 109.5615, range labels
+// 1.4 x 440.123 = 616.1722 and 0.6 x 440.123 = 264.0738. One step up
+// (position -1) gives 440.123 + 440.123 x 0.4 / 750 = 440.35773, c44 109.67887,
+// range labels 616.50082 and 264.21464.
+TEST_F(EventsTest, ANonRoundStartingConstantShowsTheDigitsOfEachDisplay) {
+  using C = ControlId;
+  using Texts = std::vector<std::pair<ControlId, const char*>>;
+  const auto expect = [this](const Texts& texts) {
+    for (const auto& [id, text] : texts) EXPECT_EQ(form().text(id), text) << ControlName(id);
+  };
+  form().setText(C::Edit165, "440.123");
+  events.click(C::Button5);
+  expect({{C::Edit165, "440.123"},
+          {C::MaskEdit23, "109.5615"},
+          {C::MaskEdit15, "616.2"},
+          {C::MaskEdit17, "264.1"},
+          {C::MaskEdit2, "440.1"},
+          {C::MaskEdit4, "109.6"}});
+
+  events.setPosition(C::ScrollBar9, -1);
+  expect({{C::MaskEdit2, "440.4"}, {C::MaskEdit4, "109.7"}, {C::MaskEdit23, "109.5615"}});
+
+  events.click(C::Button8);
+  expect({{C::Edit165, "440.4"},
+          {C::MaskEdit23, "109.7"},
+          {C::MaskEdit15, "616.5"},
+          {C::MaskEdit17, "264.2"},
+          {C::MaskEdit2, "440.4"},
+          {C::MaskEdit4, "109.7"}});
+  EXPECT_EQ(form().position(C::ScrollBar9), 0);
+  EXPECT_TRUE(faults.empty());
 }
 
 TEST_F(EventsTest, ModifiedToStartingLeavesALockedSliderAlone) {

@@ -1,7 +1,13 @@
 // Long operations inside events: they report to the monitor the window sets,
 // and a cancel stops the rest of the event like a fault, without a report.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "EventsFixture.h"
 #include "support/RecordingMonitor.h"
+#include "support/ScratchDirectory.h"
 
 namespace bls::test {
 namespace {
@@ -66,6 +72,76 @@ TEST_F(EventsTest, ACancelledCoupledDispersionRunStopsTheSliderEvent) {
     // The correlator ran before the curves; the bulk lines come after them.
     EXPECT_FALSE(form().text(ControlId::MaskEdit41).empty());
     EXPECT_EQ(PixelsOfColour(area(DispersionArea()), clBlue) > 0, !cancelled);
+  }
+}
+
+// Long work is not refused, however long: it starts, reports its planned
+// count and stops at Cancel. Each case needs more than ten million det_g
+// evaluations; the counts are worked out by hand.
+TEST(LongWork, RunsOfAnyLengthStartAndStopAtCancel) {
+  using C = ControlId;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<C, const char*>> texts;
+    void (FormEvents::*event)();
+    std::string title;
+    // The planned count lies in [least, most].
+    std::int64_t least;
+    std::int64_t most;
+  };
+  const Case cases[] = {
+      // (6000 - 3000) / 2^-13 samples.
+      {"det_g scan",
+       {{C::Edit179, "0.0001220703125"}},
+       &FormEvents::Button7Click,
+       "det_g scan",
+       24576000,
+       24576000},
+      // ceil(88 / 0.003) = 29334 angles of 150 velocity steps: 13.2 million
+      // det_g evaluations.
+      {"dispersion run",
+       {{C::Edit188, "0.003"}},
+       &FormEvents::Button4Click,
+       "Dispersion curves",
+       4400100,
+       4400100},
+      // "c12_S" against "c11_L" at "XL" with a tenth angle: s = 134.4 / 448 =
+      // 0.3 GPa, 447 columns below 235.2 - s (448 if the rounding of the
+      // quotient lands above 447), rows from 264 + 4 s below 616: ceil(350.8 /
+      // 0.3) = 1170; 20 det_g evaluations a cell, over 10.4 million.
+      {"correlation map",
+       {{C::RadioGroup1, "1"}, {C::RadioGroup2, "2"}, {C::RadioGroup5, "3"}, {C::Edit60, "70"}},
+       &FormEvents::Button6Click,
+       "Cij correlations",
+       447 * 1170,
+       448 * 1170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory directory;
+    FormEvents events;
+    std::vector<std::string> faults;
+    events.setFaultReporter([&faults](const std::string& text) { faults.push_back(text); });
+    Form& form = events.workspace().form;
+    for (const auto& [id, text] : c.texts) {
+      if (KindOf(id) == ControlKind::RadioGroup) {
+        form.setItemIndex(id, std::stoi(text));
+      } else {
+        form.setText(id, text);
+      }
+    }
+    events.Button5Click();  // the tenth angle into the model
+    RecordingMonitor monitor(1);
+    events.setProgressMonitor(&monitor);
+    (events.*c.event)();
+    events.setProgressMonitor(nullptr);
+
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(monitor.totals.size(), 1u) << "one report, then the cancel";
+    if (monitor.totals.empty()) continue;
+    EXPECT_EQ(monitor.titles.back(), c.title);
+    EXPECT_GE(monitor.totals[0], c.least);
+    EXPECT_LE(monitor.totals[0], c.most);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "support/Faults.h"
 #include "support/ModelComparison.h"
 #include "support/Pixels.h"
+#include "support/RecordingMonitor.h"
 
 namespace bls::test {
 namespace {
@@ -186,6 +188,107 @@ TEST(CorrelationMap, ACellExactlyOnABandBoundaryIsLeftUnpainted) {
   }
 }
 
+// The cells of every pair at every resolution: how many columns and rows,
+// where the last column and row lie (GPa, the sums of the walk) and the pixels
+// the cells cover. Expected values from tests/reference/map_walk.py, a
+// separate transcription of the pair table and the walk that rounds every
+// operation to the extended format in exact rationals (the c12_S rows at "S"
+// show where that rounding decides: 42 columns, not the 41 that exact
+// arithmetic gives). With no angle in use every G is 0, so every cell is
+// painted and no det_g is evaluated.
+TEST(CorrelationMap, CellsOfEveryPairAndResolution) {
+  struct Painted {
+    int left, top, right, bottom;  // the painted pixels' bounds, all included
+  };
+  struct Case {
+    int x, y, resolution;
+    std::int64_t columns, rows;
+    const char* lastX;  // the last column's x and the last row's y, %.21Le
+    const char* lastY;
+    Painted painted;
+  };
+  const Case cases[] = {
+      {0, 1, S, 39, 14, "6.566095238095238096343e+02", "2.330666666666666667351e+02", {757, 83, 974, 303}},
+      {0, 1, M, 82, 28, "6.802285714285714283700e+02", "2.330666666666666665964e+02", {757, 83, 979, 303}},
+      {0, 1, L, 166, 56, "6.873142857142857128361e+02", "2.330666666666666668600e+02", {757, 83, 979, 303}},
+      {0, 1, XL, 445, 151, "6.908571428571428581500e+02", "2.345428571428571431906e+02", {757, 81, 980, 303}},
+      {0, 2, S, 40, 37, "6.660571428571428572729e+02", "6.135619047619047619069e+02", {757, 81, 976, 308}},
+      {0, 2, M, 83, 74, "6.849523809523809521616e+02", "6.135619047619047620179e+02", {757, 81, 980, 305}},
+      {0, 2, L, 167, 149, "6.896761904761904747319e+02", "6.159238095238095224704e+02", {757, 80, 980, 304}},
+      {0, 2, XL, 446, 397, "6.917428571428571438817e+02", "6.156285714285714277261e+02", {757, 80, 979, 303}},
+      {0, 3, S, 40, 19, "6.660571428571428572729e+02", "3.121047619047619048060e+02", {757, 76, 976, 303}},
+      {0, 3, M, 83, 38, "6.849523809523809521616e+02", "3.121047619047619047783e+02", {757, 76, 980, 303}},
+      {0, 3, L, 167, 75, "6.896761904761904747319e+02", "3.097428571428571429103e+02", {757, 79, 980, 303}},
+      {0, 3, XL, 446, 200, "6.917428571428571438817e+02", "3.097428571428571427437e+02", {757, 79, 979, 302}},
+      {1, 2, S, 42, 106, "2.319999999999999998890e+02", "6.128000000000000011546e+02", {757, 82, 986, 306}},
+      {1, 2, M, 83, 217, "2.320000000000000003331e+02", "6.159999999999999993894e+02", {757, 80, 980, 304}},
+      {1, 2, L, 167, 437, "2.336000000000000004635e+02", "6.159999999999999951705e+02", {757, 80, 980, 303}},
+      {1,
+       2,
+       XL,
+       447,
+       1170,
+       "2.346000000000000012407e+02",
+       "6.158999999999999870326e+02",
+       {757, 80, 980, 303}},
+      {1, 3, S, 42, 53, "2.319999999999999998890e+02", "3.086000000000000000888e+02", {757, 81, 986, 302}},
+      {1, 3, M, 83, 108, "2.320000000000000003331e+02", "3.086000000000000005884e+02", {757, 81, 980, 302}},
+      {1, 3, L, 167, 219, "2.336000000000000004635e+02", "3.093999999999999996891e+02", {757, 80, 980, 302}},
+      {1, 3, XL, 447, 587, "2.346000000000000012407e+02", "3.092999999999999991562e+02", {757, 80, 980, 302}},
+      {2, 3, S, 40, 21, "5.908571428571428571508e+02", "3.086000000000000001443e+02", {757, 81, 976, 304}},
+      {2, 3, M, 83, 42, "6.076190476190476181806e+02", "3.085999999999999999778e+02", {757, 81, 980, 303}},
+      {2, 3, L, 167, 84, "6.118095238095238086462e+02", "3.085999999999999995615e+02", {757, 81, 980, 303}},
+      {2, 3, XL, 446, 225, "6.136428571428571445701e+02", "3.093857142857142862036e+02", {757, 80, 979, 303}},
+  };
+  const char* const kRangeTexts[4][2] = {
+      {"297.6", "694.4"}, {"100.8", "235.2"}, {"264", "616"}, {"132.6", "309.4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "pair " << c.x << "/" << c.y << " resolution " << c.resolution);
+    Workspace ws;
+    TakeDefaults(ws);
+    for (int k = 0; k < 4; ++k) {
+      ws.form.setText(kSwept[k].rangeMin, kRangeTexts[k][0]);
+      ws.form.setText(kSwept[k].rangeMax, kRangeTexts[k][1]);
+    }
+    ws.model.theta.fill(0);
+    ChoosePair(ws, c.x, c.y, c.resolution);
+    ws.canvas.clear(clWhite);
+    // One thread walks the cells in order, so that at the last report the
+    // model holds the last cell and the canvas every cell, before the grid.
+    ws.run.threads = 1;
+    RecordingMonitor monitor;
+    std::vector<Rgb> cells;
+    TFloat lastX = 0;
+    TFloat lastY = 0;
+    // Every painted cell is one drawing call on the canvas.
+    std::uint64_t firstRevision = 0;
+    std::uint64_t lastRevision = 0;
+    monitor.onReport = [&](int report) {
+      if (report == 1) firstRevision = ws.canvas.revision();
+      lastRevision = ws.canvas.revision();
+      cells = ws.canvas.pixels();
+      lastX = ws.model.*kSwept[c.x].modified;
+      lastY = ws.model.*kSwept[c.y].modified;
+    };
+    ws.run.monitor = &monitor;
+    drawCorrelationMap(ws);
+
+    EXPECT_EQ(lastRevision - firstRevision, static_cast<std::uint64_t>(c.columns * c.rows));
+    EXPECT_EQ(ExtendedText(lastX), c.lastX);
+    EXPECT_EQ(ExtendedText(lastY), c.lastY);
+    Painted painted{Canvas::kWidth, Canvas::kHeight, -1, -1};
+    for (int y = 0; y < Canvas::kHeight; ++y) {
+      for (int x = 0; x < Canvas::kWidth; ++x) {
+        if (cells[static_cast<std::size_t>(y * Canvas::kWidth + x)] == clWhite) continue;
+        painted = {std::min(painted.left, x), std::min(painted.top, y), std::max(painted.right, x),
+                   std::max(painted.bottom, y)};
+      }
+    }
+    EXPECT_EQ((std::vector<int>{painted.left, painted.top, painted.right, painted.bottom}),
+              (std::vector<int>{c.painted.left, c.painted.top, c.painted.right, c.painted.bottom}));
+  }
+}
+
 TEST(CorrelationMap, LeavesTheModelAsTheSlidersSetItForEveryPair) {
   for (const auto& [x, y] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}) {
     SCOPED_TRACE(::testing::Message() << "pair " << x << "/" << y);
@@ -222,7 +325,8 @@ TEST(CorrelationMap, FaultsInsideTheMapRestoreTheModel) {
       {ControlId::MaskEdit5, "0", "Floating point division by zero"},       // coarse factor
       {ControlId::MaskEdit13, "297.6", "Floating point division by zero"},  // zero x range
       {ControlId::MaskEdit13, "1e99999", nullptr},                          // infinite x range
-      {ControlId::MaskEdit28, "1e9", nullptr},                              // rows of 9.4 GPa up to 1e9 GPa
+      // Rows of 9.4 GPa up to 1e30 GPa: more cells than a 64-bit count holds.
+      {ControlId::MaskEdit28, "1e30", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << ControlName(c.edit) << " = " << c.text);
@@ -274,7 +378,7 @@ TEST(CorrelationMap, PairsOutOfOrderDrawOnlyTheClosingFrame) {
 }
 
 // The grid lies at whole GPa from trunc(min), 2 trunc(range / 10) apart; a
-// range below 10 GPa gets one line at trunc(min).
+// range below 10 GPa gets one line at trunc(min), wherever that lies.
 TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
   struct Case {
     const char* xMin;
@@ -289,6 +393,9 @@ TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
       {"300", "305", "100.8", "235.2", {300}, {100, 126, 152, 178, 204, 230}},
       {"297.6", "694.4", "100", "109.9", {297, 375, 453, 531, 609, 687}, {100}},
       {"694.4", "297.6", "100.8", "235.2", {}, {100, 126, 152, 178, 204, 230}},  // reversed
+      // The one line, at 297, lies 1.3e12 pixels left of the map: nothing of
+      // it is painted, and nothing faults.
+      {"297.6", "297.6000000001", "100.8", "235.2", {}, {100, 126, 152, 178, 204, 230}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.xMin << " ... " << c.xMax << " x " << c.yMin << " ... " << c.yMax);
@@ -304,8 +411,10 @@ TEST(MapGrid, LinesAtWholeGPaAcrossTheMap) {
     const PlotScale scale = MapScale(ws.form, 0, 1);
     // Probe across the middle of the map, off every line of the other axis.
     std::set<int> expectedColumns, expectedRows, columns, rows;
-    for (const int k : c.xLines) expectedColumns.insert(MapToPixel(scale, k, 0).x);
-    for (const int k : c.yLines) expectedRows.insert(MapToPixel(scale, 0, k).y);
+    for (const int k : c.xLines)
+      expectedColumns.insert(MapToPixel(scale, k, ws.form.number(ControlId::MaskEdit32)).x);
+    for (const int k : c.yLines)
+      expectedRows.insert(MapToPixel(scale, ws.form.number(ControlId::MaskEdit30), k).y);
     int probeRow = 200;
     while (expectedRows.count(probeRow)) ++probeRow;
     int probeColumn = 780;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "fitting/Correlator.h"
-#include "model/DetG.h"
+#include "model/ReferenceDetG.h"
 #include "model/StartingData.h"
 #include "support/Defaults.h"
 #include "support/Faults.h"
@@ -19,6 +22,7 @@ TEST(GCorrelator, DoublingTheFineFactorHalvesIt) {
   const std::string shown10 = ws.form.text(ControlId::MaskEdit41);
   EXPECT_EQ(shown10, FormatSignificant(static_cast<double>(g10), 10));
   ASSERT_TRUE(std::isfinite(g10) && g10 > 0);
+  EXPECT_EQ(ws.model.coarseScaleFactor, ParseNumber("1.0E+61"));  // MaskEdit5 as read
 
   ws.form.setText(ControlId::Edit231, "20");
   evaluateGCorrelator(ws);
@@ -28,32 +32,87 @@ TEST(GCorrelator, DoublingTheFineFactorHalvesIt) {
               static_cast<double>(ParseNumber(shown10)) / 2, 1e-9 * static_cast<double>(g10));
 }
 
-// The sum runs over the Rayleigh and Sezawa_1 points of the angles in use, at
-// v = lambda f / (2 sin theta) and q = 12.566368 sin theta / lambda.
-TEST(GCorrelator, IsTheRootOfTheSummedSquaresAtTheMeasuredPoints) {
-  Workspace ws;
-  TakeDefaults(ws);
-  evaluateGCorrelator(ws);
-
-  Workspace reference;
-  TakeDefaults(reference);
-  TFloat sum = 0;
-  for (int i = 0; i < 9; ++i) {
-    const TFloat theta = reference.model.theta[i];
-    const TFloat q = static_cast<TFloat>(12.566368) * std::sin(theta) / (532 * static_cast<TFloat>(1e-9));
-    const TFloat vR = 532 * reference.model.freqR[i] / (2 * std::sin(theta));
-    const TFloat vS1 = 532 * reference.model.freqS1[i] / (2 * std::sin(theta));
-    const TFloat r = Modulus(EvaluateDetG(reference, vR, q));
-    const TFloat s = Modulus(EvaluateDetG(reference, vS1, q));
-    EXPECT_EQ(ws.model.detAbsR[i], r) << "angle " << i + 1;
-    EXPECT_EQ(ws.model.detAbsS1[i], s) << "angle " << i + 1;
-    sum += r * r + s * s;
+// A zero of det_g at q = 12.566368 sin(theta) / lambda between two velocities
+// (m/s) where the determinant's dominant part changes sign, bisected with the
+// plain transcription of the boundary matrix and the determinant: none of the
+// code under test takes part.
+TFloat ZeroOfDetG(TFloat q, TFloat low, TFloat high) {
+  reference::DetGCase c;
+  c.q = q;
+  c.rhoSub = 3970;
+  c.rhoLay = 10778;
+  c.thicknessM = 59e-9L;
+  c.c11S = 496;
+  c.c12S = 168;
+  c.c44S = 164;
+  c.c11L = 440;
+  c.c12L = 221;
+  c.c44L = 109.5L;
+  const auto dominant = [&c](TFloat v) {
+    c.v = v;
+    reference::Matrix m = reference::BoundaryMatrix(c);
+    const TZespol d = reference::Determinant(m, 1e-36);
+    return std::fabs(d.re) > std::fabs(d.im) ? d.re : d.im;
+  };
+  const bool lowNegative = dominant(low) < 0;
+  EXPECT_NE(lowNegative, dominant(high) < 0)
+      << "no zero between " << static_cast<double>(low) << " and " << static_cast<double>(high);
+  for (int i = 0; i < 100; ++i) {
+    const TFloat middle = (low + high) / 2;
+    ((dominant(middle) < 0) == lowNegative ? low : high) = middle;
   }
-  for (int i = 9; i < kAngleCount; ++i) EXPECT_EQ(ws.model.detAbsR[i], 0);
-  // Only the order of the additions differs from the correlator's.
-  const TFloat expected = std::sqrt(sum) / (10 * 1e61L);
-  EXPECT_NEAR(static_cast<double>(ws.model.gCorrelator / expected), 1.0, 1e-15);
-  EXPECT_EQ(ws.model.coarseScaleFactor, ParseNumber("1.0E+61"));
+  return (low + high) / 2;
+}
+
+std::string FrequencyText(TFloat f) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Le", f);
+  return text;
+}
+
+// Measured points placed on the R and S_1 zeros of det_g of the default
+// materials make every term vanish; with the R or the S_1 frequencies 0.1 %
+// off they do not. The zeros lie between the layer's vT and vL; the brackets
+// come from a 1 m/s survey of the same reference.
+TEST(GCorrelator, MeasuredPointsOnZerosOfDetGGiveNearlyZero) {
+  struct Angle {
+    const char* degrees;
+    TFloat rLow, rHigh, s1Low, s1High;  // m/s
+  };
+  const Angle angles[] = {
+      {"50", 4210, 4225, 6085, 6100},
+      {"60", 4090, 4100, 5915, 5925},
+      {"70", 4005, 4015, 5810, 5820},
+      {"80", 3955, 3965, 5750, 5760},
+  };
+  const auto correlatorAt = [&angles](TFloat rFactor, TFloat s1Factor) {
+    Workspace ws;
+    for (int k = 0; k < kAngleCount; ++k) ws.form.setText(TableColumnOf(k).angle, "");
+    for (int k = 0; k < 4; ++k) {
+      const Angle& a = angles[k];
+      // Degrees times 3.1415 / 180 (a double), as the window converts them;
+      // q with 4 pi taken as 12.566368.
+      const TFloat theta = ParseNumber(a.degrees) * static_cast<TFloat>(0.0174527777777777778);
+      const TFloat q = static_cast<TFloat>(12.566368) * std::sin(theta) / (532 * static_cast<TFloat>(1e-9));
+      // f = 2 v sin(theta) / lambda, GHz from m/s and nm.
+      const auto frequency = [&](TFloat v) { return 2 * v * std::sin(theta) / 532; };
+      const TableColumn& column = TableColumnOf(k);
+      ws.form.setText(column.angle, a.degrees);
+      ws.form.setText(column.freqR, FrequencyText(rFactor * frequency(ZeroOfDetG(q, a.rLow, a.rHigh))));
+      ws.form.setText(column.freqS1, FrequencyText(s1Factor * frequency(ZeroOfDetG(q, a.s1Low, a.s1High))));
+    }
+    TakeDefaults(ws);
+    evaluateGCorrelator(ws);
+    return ws.model.gCorrelator;
+  };
+  const TFloat onZeros = correlatorAt(1, 1);
+  const TFloat off = static_cast<TFloat>(1.001);
+  for (const auto& [name, g] :
+       {std::pair{"R off", correlatorAt(off, 1)}, {"S_1 off", correlatorAt(1, off)}}) {
+    ASSERT_GT(g, 0) << name;
+    EXPECT_LT(onZeros / g, 1e-9L) << name << ": g on the zeros " << static_cast<double>(onZeros)
+                                  << ", off them " << static_cast<double>(g);
+  }
 }
 
 TEST(GCorrelator, AllAnglesZeroShowsZero) {

@@ -73,6 +73,39 @@ TEST(DispersionCurves, MarksTheMinimaOfDetGAtTheirQd) {
   EXPECT_EQ(ws.model.lambdaM, 532 * static_cast<TFloat>(1e-9));
 }
 
+// A window of 4050 ... 4150 m/s and a theta step of 59/6 degrees: 1, 10.8,
+// ..., 79.7 degrees. Only 60 degrees has a zero of det_g inside (near
+// 4094.5, found with the plain reference transcription; the three-point test
+// then answers vb = 4095, the only middle sample between falling and rising
+// |det_g|). The zeros of 69.8 and 79.7 degrees lie below the window (4012,
+// 3963), those of the smaller angles above it, so those two angles find no
+// minimum and draw the one carried from 60 degrees at their own q*d.
+TEST(DispersionCurves, AnAngleWithoutAMinimumDrawsTheOneCarriedFromBefore) {
+  Workspace ws;
+  TakeDefaults(ws);
+  ws.form.setText(ControlId::Edit180, "4050");
+  ws.form.setText(ControlId::Edit181, "4150");
+  ws.form.setText(ControlId::Edit188, "9.8333333333333333333");
+  ws.canvas.clear(clWhite);
+  drawDispersionCurves(ws);
+
+  // The angles as the run sums them, theta_step = degrees * (1/180) * pi.
+  const TFloat step = ParseNumber("9.8333333333333333333") * static_cast<TFloat>(1.0 / 180.0) *
+                      static_cast<TFloat>(3.141592654);
+  TFloat theta = static_cast<TFloat>(0.017453292522222223);
+  for (int k = 0; k < 6; ++k) theta = theta + step;  // 60 degrees
+  const PlotScale scale = MakePlotScale(42, 401, 253, 262, 70, 4050, 75, 100);
+  PixelSet dots;
+  for (int k = 0; k < 3; ++k, theta = theta + step) {
+    const TFloat x = static_cast<TFloat>(12.566368) * 59 * std::sin(theta) * 100 / 532;
+    const Pixel p = MapToPixel(scale, x, 4095);
+    for (int dx = 0; dx < 2; ++dx)
+      for (int dy = 0; dy < 2; ++dy) dots.insert({p.x + dx, p.y + dy});
+  }
+  EXPECT_EQ(PixelsOf(ws.canvas, clRed), dots);
+  EXPECT_EQ(ws.model.lastMinimumVelocity, 4095);
+}
+
 TEST(DispersionCurves, AMinimumOnTheVelocityBoundIsNotDrawn) {
   Workspace ws;
   NarrowSixtyDegreeRun(ws);
@@ -151,9 +184,14 @@ TEST(DispersionCurves, StepsThatWouldNeverEndAreRefusedBeforeDrawing) {
     const char* text;
   };
   const Case cases[] = {
-      {ControlId::Edit179, "0"},    {ControlId::Edit179, "-20"},  {ControlId::Edit188, "0"},
-      {ControlId::Edit188, "-2"},   {ControlId::Edit188, "1e-9"},  // 1.5e9 angles
-      {ControlId::Edit181, "1e12"},                                // 5e10 velocity steps
+      {ControlId::Edit179, "0"},
+      {ControlId::Edit179, "-20"},
+      {ControlId::Edit188, "0"},
+      {ControlId::Edit188, "-2"},
+      // 8.8e19 angles, and a v_max far beyond where 20 m/s changes the
+      // velocity: more steps than a 64-bit count holds.
+      {ControlId::Edit188, "1e-18"},
+      {ControlId::Edit181, "1e4000"},
   };
   for (const Case& c : cases) {
     Workspace ws;

@@ -12,10 +12,10 @@ namespace {
 using enum ControlId;
 
 TEST(Catalogue, HoldsEveryControlOnceInIdOrder) {
-  const auto& specs = Catalogue();
-  ASSERT_EQ(specs.size(), static_cast<std::size_t>(kControlCount));
+  const auto& entries = Catalogue();
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(kControlCount));
   for (int i = 0; i < kControlCount; ++i) {
-    const ControlSpec& s = specs[static_cast<std::size_t>(i)];
+    const ControlEntry& s = entries[static_cast<std::size_t>(i)];
     EXPECT_EQ(s.id, static_cast<ControlId>(i));
     EXPECT_GT(s.width, 0) << ControlName(s.id);
     EXPECT_GT(s.height, 0) << ControlName(s.id);
@@ -23,7 +23,7 @@ TEST(Catalogue, HoldsEveryControlOnceInIdOrder) {
 }
 
 TEST(Catalogue, OnlyGroupBoxesAreParents) {
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (!s.parent) continue;
     EXPECT_EQ(KindOf(*s.parent), ControlKind::GroupBox) << ControlName(s.id);
     EXPECT_NE(KindOf(s.id), ControlKind::GroupBox) << ControlName(s.id);
@@ -112,7 +112,7 @@ const std::map<ControlId, std::string> kDefaultTexts = {
 };
 
 TEST(Catalogue, EditsStartWithTheirDefaultTextsAndNoOthers) {
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     const ControlKind kind = KindOf(s.id);
     if (kind != ControlKind::Edit && kind != ControlKind::MaskEdit) continue;
     const auto it = kDefaultTexts.find(s.id);
@@ -149,7 +149,7 @@ TEST(Catalogue, CaptionsAreTheWindowsOwnTexts) {
       {Label92, "MURAXO"},
       {Label94, "ver. 1.0_SL"},
   };
-  for (const auto& [id, caption] : captions) EXPECT_EQ(SpecOf(id).text, caption) << ControlName(id);
+  for (const auto& [id, caption] : captions) EXPECT_EQ(EntryOf(id).text, caption) << ControlName(id);
 }
 
 TEST(Catalogue, RadioGroupsHaveTheirItemsLayoutAndSelection) {
@@ -170,7 +170,7 @@ TEST(Catalogue, RadioGroupsHaveTheirItemsLayoutAndSelection) {
       {RadioGroup5, {"S", "L", "M", "XL"}, 2, 0},
   };
   for (const Case& c : cases) {
-    const ControlSpec& s = SpecOf(c.id);
+    const ControlEntry& s = EntryOf(c.id);
     EXPECT_EQ(s.items, c.items) << ControlName(c.id);
     EXPECT_EQ(s.columns, c.columns) << ControlName(c.id);
     EXPECT_EQ(s.itemIndex, c.itemIndex) << ControlName(c.id);
@@ -191,7 +191,7 @@ TEST(Catalogue, SlidersHaveTheirRangesPositionsAndOrientation) {
       {ScrollBar9, -750, 750, 0, V},   {ScrollBar10, -750, 750, 0, V},     {TrackBar1, 1, 1000, 10, V},
   };
   for (const Case& c : cases) {
-    const ControlSpec& s = SpecOf(c.id);
+    const ControlEntry& s = EntryOf(c.id);
     EXPECT_EQ(s.minimum, c.minimum) << ControlName(c.id);
     EXPECT_EQ(s.maximum, c.maximum) << ControlName(c.id);
     EXPECT_EQ(s.position, c.position) << ControlName(c.id);
@@ -207,13 +207,13 @@ TEST(Catalogue, CheckBoxStatesAndLockColours) {
       {CheckBox9, false},  {CheckBox10, false}, {CheckBox21, false}, {CheckBox23, false}, {CheckBox24, false},
       {CheckBox25, false}, {CheckBox26, false},
   };
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (KindOf(s.id) != ControlKind::CheckBox) continue;
     ASSERT_TRUE(checked.count(s.id)) << ControlName(s.id);
     EXPECT_EQ(s.checked, checked.at(s.id)) << ControlName(s.id);
   }
   for (ControlId lock : {CheckBox9, CheckBox10, CheckBox23, CheckBox24}) {
-    EXPECT_EQ(SpecOf(lock).background, clMoneyGreen) << ControlName(lock);
+    EXPECT_EQ(EntryOf(lock).background, clMoneyGreen) << ControlName(lock);
   }
 }
 
@@ -232,10 +232,10 @@ TEST(Catalogue, EditColoursFollowWhatTheyHold) {
       {Edit2, clBlack, clRed},          {Edit162, clBlack, clRed},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SpecOf(c.id).background, c.background) << ControlName(c.id);
-    EXPECT_EQ(SpecOf(c.id).fontColor, c.font) << ControlName(c.id);
+    EXPECT_EQ(EntryOf(c.id).background, c.background) << ControlName(c.id);
+    EXPECT_EQ(EntryOf(c.id).fontColor, c.font) << ControlName(c.id);
   }
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (KindOf(s.id) == ControlKind::MaskEdit) {
       EXPECT_EQ(s.background, clBlack) << ControlName(s.id);
     }
@@ -249,7 +249,7 @@ TEST(Catalogue, TickAndMapLabelsAreBorderlessBoldSilverEdits) {
                                    Edit205, Edit206, Edit207, Edit209, Edit210, Edit211};
   for (int i = 218; i <= 229; ++i) labels.push_back(*ControlByName("Edit" + std::to_string(i)));
   for (ControlId id : labels) {
-    const ControlSpec& s = SpecOf(id);
+    const ControlEntry& s = EntryOf(id);
     EXPECT_TRUE(s.borderless && s.bold) << ControlName(id);
     EXPECT_EQ(s.background, clSilver) << ControlName(id);
     EXPECT_EQ(s.fontPixelHeight, 11) << ControlName(id);
@@ -259,13 +259,13 @@ TEST(Catalogue, TickAndMapLabelsAreBorderlessBoldSilverEdits) {
 
 TEST(Catalogue, MapMasksAreBlankAndBeneathEverything) {
   for (ControlId id : {Edit232, Edit233, Edit234, Edit235}) {
-    const ControlSpec& s = SpecOf(id);
+    const ControlEntry& s = EntryOf(id);
     EXPECT_TRUE(s.borderless) << ControlName(id);
     EXPECT_EQ(s.background, clSilver) << ControlName(id);
     EXPECT_EQ(s.text, "") << ControlName(id);
     EXPECT_LT(s.zOrder, 0) << ControlName(id);
   }
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (s.id != Edit232 && s.id != Edit233 && s.id != Edit234 && s.id != Edit235) {
       EXPECT_GE(s.zOrder, 0) << ControlName(s.id);
     }
@@ -277,25 +277,25 @@ TEST(Catalogue, SwatchesAreTwelveByElevenInTheirColours) {
                                             {Panel7, clFuchsia}, {Panel8, clLime}, {Panel9, clBlue},
                                             {Panel12, clRed}};
   for (const auto& [id, colour] : colours) {
-    EXPECT_EQ(SpecOf(id).background, colour) << ControlName(id);
-    EXPECT_EQ(SpecOf(id).width, 12) << ControlName(id);
-    EXPECT_EQ(SpecOf(id).height, 11) << ControlName(id);
+    EXPECT_EQ(EntryOf(id).background, colour) << ControlName(id);
+    EXPECT_EQ(EntryOf(id).width, 12) << ControlName(id);
+    EXPECT_EQ(EntryOf(id).height, 11) << ControlName(id);
   }
   // The track bar's end swatches lie on the track bar.
-  EXPECT_GT(SpecOf(Panel6).zOrder, SpecOf(TrackBar1).zOrder);
-  EXPECT_GT(SpecOf(Panel7).zOrder, SpecOf(TrackBar1).zOrder);
+  EXPECT_GT(EntryOf(Panel6).zOrder, EntryOf(TrackBar1).zOrder);
+  EXPECT_GT(EntryOf(Panel7).zOrder, EntryOf(TrackBar1).zOrder);
 }
 
 TEST(Catalogue, BadgeFonts) {
-  EXPECT_EQ(SpecOf(Shape1).background, clBlack);
-  EXPECT_EQ(SpecOf(Label92).fontColor, clLime);
-  EXPECT_EQ(SpecOf(Label92).background, clBlack);
-  EXPECT_EQ(SpecOf(Label92).fontPixelHeight, 13);
-  EXPECT_TRUE(SpecOf(Label92).bold);
-  EXPECT_EQ(SpecOf(Label94).fontColor, clLime);
-  EXPECT_EQ(SpecOf(Label94).fontPixelHeight, 11);
-  EXPECT_FALSE(SpecOf(Label94).bold);
-  EXPECT_EQ(SpecOf(Button7).fontPixelHeight, 15);
+  EXPECT_EQ(EntryOf(Shape1).background, clBlack);
+  EXPECT_EQ(EntryOf(Label92).fontColor, clLime);
+  EXPECT_EQ(EntryOf(Label92).background, clBlack);
+  EXPECT_EQ(EntryOf(Label92).fontPixelHeight, 13);
+  EXPECT_TRUE(EntryOf(Label92).bold);
+  EXPECT_EQ(EntryOf(Label94).fontColor, clLime);
+  EXPECT_EQ(EntryOf(Label94).fontPixelHeight, 11);
+  EXPECT_FALSE(EntryOf(Label94).bold);
+  EXPECT_EQ(EntryOf(Button7).fontPixelHeight, 15);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using enum ControlId;
 
 TEST(Form, StartsWithEveryCatalogueDefault) {
   const Form form;
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     EXPECT_EQ(form.text(s.id), s.text) << ControlName(s.id);
     EXPECT_EQ(form.checked(s.id), s.checked) << ControlName(s.id);
     EXPECT_EQ(form.itemIndex(s.id), s.itemIndex) << ControlName(s.id);

@@ -49,8 +49,8 @@ const ClientRect kLayout{0, 0, kLayoutRight, kLayoutBottom};
 ClientRect LabelRect(const StaticLabel& l) {
   ClientRect r{l.left, l.top, test::EstimatedTextWidth(l.text, l.fontPixelHeight, l.bold), l.fontPixelHeight};
   if (l.parent) {
-    r.left += SpecOf(*l.parent).left;
-    r.top += SpecOf(*l.parent).top;
+    r.left += EntryOf(*l.parent).left;
+    r.top += EntryOf(*l.parent).top;
   }
   return r;
 }
@@ -98,7 +98,7 @@ TEST(Layout, ChildrenAreOffsetByTheirGroup) {
 }
 
 TEST(Layout, EveryControlLiesInTheLayoutAndInItsGroup) {
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     const ClientRect r = ClientRectOf(s.id);
     EXPECT_TRUE(Inside(r, kLayout)) << ControlName(s.id) << ' ' << r;
     if (s.parent) {
@@ -120,7 +120,7 @@ TEST(Layout, EveryStaticLabelLiesInTheLayoutAndInItsGroup) {
 
 TEST(Layout, NoTwoInputsOfTheTableOverlap) {
   std::vector<ControlId> inputs;
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (s.parent == GroupBox4) inputs.push_back(s.id);
   }
   // 14 columns of an include box, an angle and ten frequency/uncertainty edits.
@@ -143,7 +143,7 @@ TEST(Layout, ClientControlsDoNotOverlapExceptByDesign) {
                                                               {Panel6, TrackBar1},    {Panel7, TrackBar1},
                                                               {Label92, Shape1},      {Label94, Shape1}};
   std::vector<ControlId> top;
-  for (const ControlSpec& s : Catalogue()) {
+  for (const ControlEntry& s : Catalogue()) {
     if (!s.parent && s.zOrder >= 0) top.push_back(s.id);
   }
   for (std::size_t i = 0; i < top.size(); ++i) {
@@ -165,7 +165,7 @@ TEST(Layout, StaticLabelsStayClearOfControls) {
       {"fine", Panel6}, {"c11", ScrollBar5}, {"c12", ScrollBar6}};
   for (const StaticLabel& l : StaticLabels()) {
     const ClientRect r = LabelRect(l);
-    for (const ControlSpec& s : Catalogue()) {
+    for (const ControlEntry& s : Catalogue()) {
       if (KindOf(s.id) == ControlKind::GroupBox || s.zOrder < 0) continue;
       if (byDesign.count({l.text, s.id})) continue;
       EXPECT_FALSE(Overlap(r, ClientRectOf(s.id))) << '"' << l.text << "\" and " << ControlName(s.id);

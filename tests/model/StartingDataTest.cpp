@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "model/StartingData.h"
+#include "support/ModelComparison.h"
 
 namespace bls::test {
 namespace {
@@ -49,9 +52,30 @@ TEST(TakeStartingData, CopiesTheTableAndInputsIntoTheModel) {
   EXPECT_EQ(m.c11SubMod, 0);
 }
 
-TEST(TakeStartingData, ReadsOnlyRAndS1RowsAndDrawsTheFrames) {
+// The S_2, S_3 and S_4 cells are not data: filled in, they change nothing
+// that "Take starting data" writes.
+TEST(TakeStartingData, LeavesTheS2ToS4CellsUnread) {
+  using C = ControlId;
+  // A1's and A8's frequencies and uncertainties of S_2, S_3 and S_4.
+  const ControlId unread[] = {C::Edit7,  C::Edit12, C::Edit8,  C::Edit13, C::Edit9,  C::Edit14,
+                              C::Edit26, C::Edit21, C::Edit22, C::Edit23, C::Edit24, C::Edit25};
+  Workspace plain;
+  TakeStartingData(plain);
+  Workspace filled;
+  for (const ControlId id : unread) filled.form.setText(id, "99");
+  TakeStartingData(filled);
+
+  ExpectSameModel(plain.model, filled.model);
+  EXPECT_TRUE(filled.canvas.pixels() == plain.canvas.pixels());
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto id = static_cast<ControlId>(i);
+    if (std::find(std::begin(unread), std::end(unread), id) != std::end(unread)) continue;
+    EXPECT_EQ(filled.form.text(id), plain.form.text(id)) << ControlName(id);
+  }
+}
+
+TEST(TakeStartingData, ReadsNumbersAsFarAsTheyGoAndDrawsTheFrames) {
   Workspace ws;
-  ws.form.setText(ControlId::Edit7, "99");     // S_2 of A1: not data
   ws.form.setText(ControlId::Edit15, "12,5");  // conversion stops at the comma
   ws.form.setText(ControlId::Edit176, "garbage");
   TakeStartingData(ws);

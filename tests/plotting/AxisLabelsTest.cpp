@@ -73,8 +73,10 @@ TEST(DispersionAxisLabels, MinimumIsReformattedAndReadBack) {
   form.setText(Edit167, "0.70");
   form.setText(Edit170, "abc");  // reads as 0: a reversed range with a negative step
   labelDispersionAxes(form);
-  // 0.7f - 5 * 0.14f is -2^-26 in single precision, not 0.
-  EXPECT_EQ(QdTicks(form), (Ticks{"0.7", "0.56", "0.42", "0.28", "0.14", "-1.49e-08"}));
+  // In single precision the step is -0.7f * 0.2f = -0.14000000060; five of
+  // them, -0.70000000298, round to -0.69999998808 = -0.7f (the next float
+  // below lies 4.5e-8 away, this one 1.5e-8), so the last tick is exactly 0.
+  EXPECT_EQ(QdTicks(form), (Ticks{"0.7", "0.56", "0.42", "0.28", "0.14", "0"}));
 
   // Ticks are the three-digit minimum plus whole steps, not fifths of the typed range.
   form.setText(Edit167, "1.2345");
@@ -94,6 +96,46 @@ TEST(DispersionAxisLabels, ComputesInSinglePrecision) {
 
   labelDetGAxes(form);
   EXPECT_EQ(form.text(Edit202), "1.0001") << "the det_g axis stays in extended precision";
+}
+
+// Ranges where a tick computed in wider precision, or with the double 0.2, or
+// with the step and the products rounded only at the end, shows other digits.
+// Expected texts from tests/reference/dispersion_ticks.py, which rounds every
+// operation (parse, difference, times 0.2f, k times step, sum) in exact
+// rationals to the nearest float.
+TEST(DispersionAxisLabels, EveryOperationRoundsToSinglePrecision) {
+  struct Case {
+    ControlId minimumEdit;
+    ControlId maximumEdit;
+    const char* minimum;
+    const char* maximum;
+    Ticks (*ticks)(const Form&);
+    Ticks expected;
+  };
+  const Case cases[] = {
+      {Edit167, Edit170, "0.30", "1.315", QdTicks, {"0.3", "0.503", "0.706", "0.909", "1.11", "1.32"}},
+      {Edit167, Edit170, "1.94", "1.465", QdTicks, {"1.94", "1.85", "1.75", "1.65", "1.56", "1.47"}},
+      {Edit180,
+       Edit181,
+       "4306",
+       "4",
+       DispersionVelocityTicks,
+       {"4306", "3445.6", "2585.2", "1724.8", "864.4", "4"}},
+      {Edit180,
+       Edit181,
+       "3839",
+       "111405",
+       DispersionVelocityTicks,
+       {"3839", "25352", "46865", "68379", "89892", "1.1141e+05"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.minimum) + " .. " + c.maximum);
+    Form form = DefaultRanges();
+    form.setText(c.minimumEdit, c.minimum);
+    form.setText(c.maximumEdit, c.maximum);
+    labelDispersionAxes(form);
+    EXPECT_EQ(c.ticks(form), c.expected);
+  }
 }
 
 TEST(DetGAxisLabels, VelocityTicks) {

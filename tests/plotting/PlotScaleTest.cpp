@@ -112,5 +112,33 @@ TEST(PlotScale, RefusesMappedValuesThatAreNotA32BitPixel) {
   }
 }
 
+// For a place that paints nothing the mapping keeps the side: the nearest
+// 32-bit value, a NaN the lowest; a value that fits truncates as ToPixel does.
+TEST(PlotScale, ClampedMappingKeepsTheSideOfAFarPlace) {
+  const PlotScale s = MakePlotScale(0, 0, 100, 100, 0, 0, 100, 100);
+  constexpr TFloat kInf = std::numeric_limits<TFloat>::infinity();
+  struct Case {
+    TFloat world;
+    std::int32_t pixel;
+  };
+  const Case cases[] = {{2147483648.0L, INT32_MAX},
+                        {1e30L, INT32_MAX},
+                        {kInf, INT32_MAX},
+                        {-2147483649.0L, INT32_MIN},
+                        {-1e30L, INT32_MIN},
+                        {-kInf, INT32_MIN},
+                        {std::numeric_limits<TFloat>::quiet_NaN(), INT32_MIN},
+                        {2147483647.9L, INT32_MAX},
+                        {-2147483648.9L, INT32_MIN},
+                        {-7.9L, -7}};
+  for (const Case& c : cases) {
+    std::int32_t px = 0;
+    std::int32_t py = 0;
+    ToPixelClamped(s, c.world, 50, px, py);
+    EXPECT_EQ(px, c.pixel) << double(c.world);
+    EXPECT_EQ(py, 50);
+  }
+}
+
 }  // namespace
 }  // namespace bls::test

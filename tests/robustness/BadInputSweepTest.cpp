@@ -406,7 +406,7 @@ std::vector<EditCase> OtherEditCases() {
   }
   std::vector<EditCase> cases;
   int n = 0;
-  for (const ControlSpec& entry : Catalogue()) {
+  for (const ControlEntry& entry : Catalogue()) {
     const ControlKind kind = KindOf(entry.id);
     if (kind != ControlKind::Edit && kind != ControlKind::MaskEdit) continue;
     if (std::find(swept.begin(), swept.end(), entry.id) != swept.end()) continue;

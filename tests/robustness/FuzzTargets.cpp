@@ -161,7 +161,7 @@ const std::vector<ControlId>& Edits() {
         ControlId::MaskEdit13, ControlId::MaskEdit30, ControlId::MaskEdit28, ControlId::MaskEdit32,
         ControlId::MaskEdit15, ControlId::MaskEdit17, ControlId::MaskEdit16, ControlId::MaskEdit18,
         ControlId::Edit189,    ControlId::Edit193,    ControlId::MaskEdit2,  ControlId::MaskEdit4};
-    for (const ControlSpec& entry : Catalogue()) {
+    for (const ControlEntry& entry : Catalogue()) {
       const ControlKind kind = KindOf(entry.id);
       if (kind == ControlKind::Edit || kind == ControlKind::MaskEdit) list.push_back(entry.id);
     }
@@ -195,7 +195,8 @@ std::string DecodeText(Reader& in) {
 }
 
 // Whether the loops an event may run stay small. The tool refuses only loops
-// that would run for hours; a fuzz input must stay well under a second.
+// that would never end or could not be counted; a long one runs until
+// cancelled, and a fuzz input must stay well under a second.
 constexpr TFloat kMaxScanSamples = 1000;
 constexpr TFloat kMaxDispersionEvaluations = 25000;
 constexpr TFloat kMaxMapCells = 1500;
@@ -284,7 +285,7 @@ Action DecodeAction(Reader& in, const Form& form) {
     case 2: {
       act.kind = Action::Slider;
       act.control = kSliders[a % std::size(kSliders)];
-      const ControlSpec& entry = SpecOf(act.control);
+      const ControlEntry& entry = EntryOf(act.control);
       // Either end, the default or anything between.
       const long long span = entry.maximum - entry.minimum;
       act.value = b == 1 ? entry.position : entry.minimum + static_cast<int>(b * span / 255);
@@ -294,7 +295,7 @@ Action DecodeAction(Reader& in, const Form& form) {
     case 3:
       act.kind = Action::Radio;
       act.control = kGroups[a % std::size(kGroups)];
-      act.value = static_cast<int>(b % SpecOf(act.control).items.size());
+      act.value = static_cast<int>(b % EntryOf(act.control).items.size());
       act.name = std::string(ControlName(act.control)) + " item " + std::to_string(act.value);
       break;
     default:

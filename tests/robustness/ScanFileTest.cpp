@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 std::set<std::string> Listing(const fs::path& dir) {
   std::set<std::string> entries;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    std::string line = fs::relative(entry.path(), dir).string();
+    // Lexically: fs::relative would follow a link to where it points.
+    std::string line = entry.path().lexically_relative(dir).string();
     if (entry.is_symlink()) {
       line += " -> " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_regular_file()) {
@@ -132,6 +134,36 @@ TEST_F(ScanFile, AReadOnlyWorkingDirectoryGetsNoFile) {
   EXPECT_FALSE(fs::exists("test.txt"));
 }
 
+// No fresh file can be made beside a writable test.txt in a read-only
+// directory: the scan then goes into that file, emptied first.
+TEST_F(ScanFile, AWritableFileInAReadOnlyDirectoryGetsTheScanInPlace) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which writes into read-only directories";
+  ScratchDirectory dir;
+  std::ofstream("test.txt", std::ios::binary) << std::string(10000, 'x') << "\r\n";
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const Outcome out = RunScans();
+  EXPECT_TRUE(out.faults.empty());
+  std::ifstream file("test.txt", std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), lines_);
+  EXPECT_EQ(content.find('x'), std::string::npos) << "the older content shows through";
+  EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"test.txt " + std::to_string(content.size())});
+}
+
+// A file the user may not write keeps its content, although the directory
+// would let a fresh file replace it.
+TEST_F(ScanFile, AFileTheUserMayNotWriteIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which writes into read-only files";
+  ScratchDirectory dir;
+  std::ofstream("test.txt", std::ios::binary) << "kept\r\n";
+  fs::permissions("test.txt", fs::perms::owner_read);
+  ExpectSameAsWritable(dir);
+  fs::permissions("test.txt", fs::perms::owner_read | fs::perms::owner_write);
+  std::ifstream file("test.txt", std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "kept\r\n");
+}
+
 // A link into a directory that does not exist: the file cannot be created,
 // whoever runs the tool.
 TEST_F(ScanFile, ALinkToANonexistentDirectoryGetsNoFile) {
@@ -148,6 +180,52 @@ TEST_F(ScanFile, AFullDeviceRefusingEveryWriteIsIgnored) {
   ScratchDirectory dir;
   fs::create_symlink("/dev/full", "test.txt");
   ExpectSameAsWritable(dir);
+}
+
+// The file the scan replaces keeps its permissions, a symbolic link called
+// test.txt keeps pointing where it did and the file it names receives the
+// scan, a second hard link shows the scan too, and nothing else is left in
+// either directory.
+TEST_F(ScanFile, AnExistingFileKeepsItsPermissionsAndItsOtherNames) {
+  enum class Name { Itself, SymbolicLink, HardLink };
+  struct Case {
+    const char* file;  // the file that receives the scan
+    Name testTxt;      // what test.txt is to it
+    fs::perms mode;
+  };
+  const auto rw = fs::perms::owner_read | fs::perms::owner_write;
+  const Case cases[] = {
+      {"test.txt", Name::Itself, rw | fs::perms::others_read},
+      {"scans/latest.txt", Name::SymbolicLink, rw | fs::perms::group_read},
+      {"scans/latest.txt", Name::HardLink, rw},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " " << static_cast<int>(c.testTxt));
+    ScratchDirectory dir;
+    fs::create_directory("scans");
+    std::ofstream(c.file, std::ios::binary) << "an older scan, longer than the new one\r\n"
+                                            << std::string(10000, 'x') << "\r\n";
+    fs::permissions(c.file, c.mode);
+    if (c.testTxt == Name::SymbolicLink) fs::create_symlink(c.file, "test.txt");
+    if (c.testTxt == Name::HardLink) fs::create_hard_link(c.file, "test.txt");
+
+    const Outcome out = RunScans();
+    EXPECT_TRUE(out.faults.empty());
+    std::ifstream file(c.file, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string size = " " + std::to_string(content.size());
+    std::set<std::string> expected = {"scans/", c.file + size};
+    if (c.testTxt == Name::SymbolicLink) expected.insert(std::string("test.txt -> ") + c.file);
+    if (c.testTxt == Name::HardLink) expected.insert("test.txt" + size);
+    EXPECT_EQ(Listing(dir.path()), expected);
+    EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), lines_);
+    EXPECT_EQ(content.find('x'), std::string::npos) << "the older scan shows through";
+    EXPECT_EQ(fs::status(c.file).permissions(), c.mode);
+    if (c.testTxt == Name::HardLink) {
+      EXPECT_EQ(fs::hard_link_count(c.file), 2u);
+      EXPECT_TRUE(fs::equivalent(c.file, "test.txt"));
+    }
+  }
 }
 
 // A named pipe without a reader: opening it for writing would wait for a

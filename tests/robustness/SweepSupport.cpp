@@ -68,7 +68,7 @@ void RestoreControls(Form& form, const Snapshot& snapshot) {
 
 bool IsIntendedFaultText(const std::string& text) {
   if (text == kDivisionByZeroText || text == kInvalidOperationText || text == kOverflowText) return true;
-  // The refusals of loops that would not end or would run for hours.
+  // The refusals of loops that would not end or could not be counted.
   for (const std::string_view prefix :
        {"The det_g scan ", "The velocity step ", "Dispersion curves: ", "Cij correlations: "}) {
     if (text.starts_with(prefix)) return true;

@@ -40,7 +40,7 @@ std::string Difference(const Snapshot& expected, const Snapshot& actual);
 void RestoreControls(Form& form, const Snapshot& snapshot);
 
 // A fault text the tool reports on purpose: one of the floating-point texts
-// or a refusal of an endless or hours-long loop. Anything else (a library
+// or a refusal of an endless or uncountable loop. Anything else (a library
 // exception's what(), an empty text) is a fault of the tool itself.
 bool IsIntendedFaultText(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,9 @@ TEST_F(DetGPlotTest, ZeroLineFollowsEverySampleInAbsAndRealModes) {
   EXPECT_EQ(CountInRect(ws.canvas, kLeft, 666, 862, 667, clRed), 0);
 }
 
-// Three samples, 3000, 3020 and 3040 m/s, in the "Lg(Abs)" mode: the curve
-// is the segments whose both ends lie strictly between the limits.
+// Three samples, 3000, 3020 and 3040 m/s: the curve is the segments whose
+// both ends lie strictly between the limits. All three lie below every bulk
+// velocity (the layer's vT is 3187 m/s), where det_g is real.
 class DetGCurveTest : public DetGPlotTest {
  protected:
   void SetUp() override {
@@ -164,18 +166,32 @@ class DetGCurveTest : public DetGPlotTest {
         std::sin(kSixtyDegrees) * static_cast<TFloat>(12.566368) / (532 * static_cast<TFloat>(1e-9));
     Workspace reference;
     TakeDefaults(reference);
-    for (int v : {3000, 3020, 3040}) y.push_back(std::log(Modulus(EvaluateDetG(reference, v, q))));
+    for (int v : {3000, 3020, 3040}) {
+      const TZespol d = EvaluateDetG(reference, v, q);
+      y.push_back(std::log(Modulus(d)));
+      moduli.push_back(Modulus(d));
+      reals.push_back(d.re);
+    }
   }
-  // The segments from sample `from` to `from + 1` drawn on a blank canvas.
-  std::vector<Rgb> expected(const std::vector<int>& from, TFloat yMin, TFloat yMax) const {
+  // The segments of `values` from sample `from` to `from + 1` drawn in black
+  // on a blank canvas, then (the "Abs" and "Real" modes) the red zero line.
+  std::vector<Rgb> expected(const std::vector<int>& from, const std::vector<TFloat>& values, TFloat yMin,
+                            TFloat yMax, bool zeroLine = false) const {
     Canvas canvas;
     canvas.setPenColor(clBlack);
     const PlotScale scale = MakePlotScale(449, 401, 413, 265, 3000, yMin, 60, yMax - yMin);
+    std::int32_t px = 0, py = 0;
     for (int k : from) {
-      std::int32_t px = 0, py = 0;
-      ToPixel(scale, 3000 + 20 * k, y[k], px, py);
+      ToPixel(scale, 3000 + 20 * k, values[static_cast<std::size_t>(k)], px, py);
       canvas.moveTo(px, py);
-      ToPixel(scale, 3000 + 20 * (k + 1), y[k + 1], px, py);
+      ToPixel(scale, 3000 + 20 * (k + 1), values[static_cast<std::size_t>(k) + 1], px, py);
+      canvas.lineTo(px, py);
+    }
+    if (zeroLine) {
+      canvas.setPenColor(clRed);
+      ToPixelClamped(scale, 3000, 0, px, py);
+      canvas.moveTo(px, py);
+      ToPixelClamped(scale, 3060, 0, px, py);
       canvas.lineTo(px, py);
     }
     return canvas.pixels();
@@ -187,7 +203,9 @@ class DetGCurveTest : public DetGPlotTest {
       for (int col = kLeft; col < kRight; ++col) canvas.setPixel(col, row, ws.canvas.pixel(col, row));
     return canvas.pixels();
   }
-  std::vector<TFloat> y;
+  std::vector<TFloat> y;       // ln |D|
+  std::vector<TFloat> moduli;  // |D|
+  std::vector<TFloat> reals;   // Re D
 };
 
 TEST_F(DetGCurveTest, SegmentsJoinSamplesStrictlyInsideTheLimits) {
@@ -197,7 +215,7 @@ TEST_F(DetGCurveTest, SegmentsJoinSamplesStrictlyInsideTheLimits) {
   const TFloat hi = std::log(1e63L);
   ASSERT_TRUE(lo < y[0] && y[0] < hi && lo < y[1] && y[1] < hi && lo < y[2] && y[2] < hi);
   scanDetG(ws);
-  EXPECT_TRUE(drawnCurve() == expected({0, 1}, lo, hi));
+  EXPECT_TRUE(drawnCurve() == expected({0, 1}, y, lo, hi));
 
   // A Max_Lg between two samples hides both segments that touch the sample
   // above it.
@@ -214,7 +232,59 @@ TEST_F(DetGCurveTest, SegmentsJoinSamplesStrictlyInsideTheLimits) {
   std::vector<int> kept;
   for (int k : {0, 1})
     if (k != highest && k + 1 != highest) kept.push_back(k);
-  EXPECT_TRUE(drawnCurve() == expected(kept, lo, newHi));
+  EXPECT_TRUE(drawnCurve() == expected(kept, y, lo, newHi));
+}
+
+// "Abs" plots |D| and "Real" Re D between Min and Max, the curve in black
+// under the red zero line.
+TEST_F(DetGCurveTest, AbsAndRealModesPlotTheModulusAndTheRealPartInBlack) {
+  struct Case {
+    int mode;
+    const char* min;
+    const char* max;
+    std::vector<TFloat> values;
+  };
+  const Case cases[] = {{1, "3.0E+54", "4.0E62", moduli}, {2, "-4e62", "4e62", reals}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+    ws.form.setItemIndex(ControlId::RadioGroup4, c.mode);
+    ws.form.setText(ControlId::Edit164, c.min);
+    ws.form.setText(ControlId::Edit178, c.max);
+    const TFloat lo = ParseNumber(c.min);
+    const TFloat hi = ParseNumber(c.max);
+    for (const TFloat v : c.values) ASSERT_TRUE(lo < v && v < hi) << static_cast<double>(v);
+    ws.canvas.clear(clSilver);
+    scanDetG(ws);
+    EXPECT_TRUE(drawnCurve() == expected({0, 1}, c.values, lo, hi, true));
+  }
+}
+
+// A sample exactly on Max, or exactly on Min, ends no visible segment: both
+// segments that touch it stay away, the limits being strict.
+TEST_F(DetGCurveTest, ASampleExactlyOnALimitEndsNoVisibleSegment) {
+  ws.form.setItemIndex(ControlId::RadioGroup4, 1);
+  const auto highest = static_cast<int>(std::max_element(moduli.begin(), moduli.end()) - moduli.begin());
+  const auto lowest = static_cast<int>(std::min_element(moduli.begin(), moduli.end()) - moduli.begin());
+  struct Case {
+    ControlId edit;
+    int sample;
+  };
+  for (const Case& c : {Case{ControlId::Edit178, highest}, Case{ControlId::Edit164, lowest}}) {
+    SCOPED_TRACE(ControlName(c.edit));
+    ws.form.setText(ControlId::Edit164, "3.0E+54");
+    ws.form.setText(ControlId::Edit178, "4.0E62");
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Le", moduli[static_cast<std::size_t>(c.sample)]);
+    ws.form.setText(c.edit, text);
+    ASSERT_EQ(ws.form.number(c.edit), moduli[static_cast<std::size_t>(c.sample)]);
+    ws.canvas.clear(clSilver);
+    scanDetG(ws);
+    std::vector<int> kept;
+    for (int k : {0, 1})
+      if (k != c.sample && k + 1 != c.sample) kept.push_back(k);
+    EXPECT_TRUE(drawnCurve() == expected(kept, moduli, ws.form.number(ControlId::Edit164),
+                                         ws.form.number(ControlId::Edit178), true));
+  }
 }
 
 TEST(DetGAxisSliders, BoundTextsByModeAndSlider) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "scan/DetGScan.h"
 #include "support/Defaults.h"
 #include "support/Files.h"
+#include "support/RecordingMonitor.h"
 #include "support/ScratchDirectory.h"
 
 namespace bls::test {
@@ -106,8 +110,8 @@ TEST_F(DetGScanTest, GridRunsStrictlyBelowVMax) {
   }
 }
 
-// The file is overwritten in place and cut at the close: a shorter scan, or
-// one that stops at a fault, leaves nothing of the longer one before it.
+// A shorter scan, or one that stops at a fault, leaves nothing of the longer
+// one before it.
 TEST_F(DetGScanTest, AShorterScanLeavesNoTailOfTheLongerOne) {
   scanDetG(ws);
   ASSERT_EQ(CrLfLines(ReadBytes("test.txt")).size(), 150u);
@@ -122,6 +126,36 @@ TEST_F(DetGScanTest, AShorterScanLeavesNoTailOfTheLongerOne) {
   EXPECT_EQ(ReadBytes("test.txt"), "");
 }
 
+// A reader may watch the file while a scan runs, and the program may be
+// killed midway: the file then holds whole lines of the latest scan, from its
+// first, and nothing of the longer scan before it. The child process is
+// killed at the scan's first progress report, 4096 samples in.
+TEST_F(DetGScanTest, AScanKilledMidwayLeavesAPrefixOfItselfOnly) {
+  setRange("3000", "6000", "0.25");  // 12000 lines of another scan
+  scanDetG(ws);
+  setRange("3000", "6000", "0.5");  // 6000 samples
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RecordingMonitor monitor;
+    monitor.onReport = [](int) { raise(SIGKILL); };
+    ws.run.monitor = &monitor;
+    scanDetG(ws);
+    _exit(1);  // not killed: the scan never reported
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  const std::string killed = ReadBytes("test.txt");
+
+  scanDetG(ws);
+  const std::string whole = ReadBytes("test.txt");
+  ASSERT_EQ(CrLfLines(whole).size(), 6000u);
+  EXPECT_EQ(CrLfLines(killed).size(), 4096u);
+  EXPECT_TRUE(whole.compare(0, killed.size(), killed) == 0) << "not a prefix of the scan";
+}
+
 TEST_F(DetGScanTest, EqualVelocityBoundsFaultInThePlotScaleWithAnEmptyFile) {
   setRange("3000", "3000", "20");
   ws.form.setText(ControlId::MaskEdit48, "previous");
@@ -131,7 +165,7 @@ TEST_F(DetGScanTest, EqualVelocityBoundsFaultInThePlotScaleWithAnEmptyFile) {
   EXPECT_EQ(ws.form.text(ControlId::MaskEdit48), "previous");
 }
 
-TEST_F(DetGScanTest, EndlessOrHoursLongScansAreRefusedBeforeAnythingHappens) {
+TEST_F(DetGScanTest, EndlessOrUncountableScansAreRefusedBeforeAnythingHappens) {
   struct Refused {
     const char* vMin;
     const char* vMax;
@@ -141,8 +175,8 @@ TEST_F(DetGScanTest, EndlessOrHoursLongScansAreRefusedBeforeAnythingHappens) {
       {"3000", "6000", "0"},
       {"3000", "6000", "-20"},
       {"3000", "6000", ""},
-      // 3e7 samples.
-      {"3000", "6000", "0.0001"},
+      // 1e19 samples, more than a 64-bit count holds; every step advances.
+      {"3000", "1e20", "10"},
       // A step far below one unit in the last place of 1e20: adding it would
       // leave the velocity where it is.
       {"1e20", "1.000000000000001e20", "1"},

@@ -32,6 +32,7 @@ class RecordingMonitor : public ProgressMonitor {
     EXPECT_GE(done, lastDone_) << "progress goes forward";
     lastDone_ = done;
     reports.push_back(done);
+    totals.push_back(total);
     if (onReport) onReport(static_cast<int>(reports.size()));
   }
   bool cancelRequested() override { return cancelAt_ > 0 && static_cast<int>(reports.size()) >= cancelAt_; }
@@ -42,6 +43,7 @@ class RecordingMonitor : public ProgressMonitor {
 
   std::vector<std::string> titles;
   std::vector<std::int64_t> reports;  // done, at each report
+  std::vector<std::int64_t> totals;   // total, at each report
   int ends = 0;
   // Called after each report with its number (1 = the first).
   std::function<void(int)> onReport;

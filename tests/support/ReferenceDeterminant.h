@@ -72,7 +72,7 @@ inline TZespol Determinant(Matrix& m, double threshold) {
 
 // The 80 bits of an extended value (the rest of its storage is padding). A NaN
 // matches any NaN: the compiler treats the sign and payload of a NaN as
-// unspecified (it folds 0 - (-x) into 0 + x, cos(-x) into cos(x)), so they
+// free to choose (it folds 0 - (-x) into 0 + x, cos(-x) into cos(x)), so they
 // differ between optimisation levels even for unchanged source.
 inline bool SameBits(TFloat a, TFloat b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);

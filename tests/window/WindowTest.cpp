@@ -261,7 +261,7 @@ class WindowTest : public QObject {
   void everyControlOnceAtItsPlace() {
     TForm1 window;
     QWidget* client = window.clientArea();
-    for (const ControlSpec& entry : Catalogue()) {
+    for (const ControlEntry& entry : Catalogue()) {
       const QString name = QString::fromLatin1(ControlName(entry.id));
       const QList<QWidget*> found = window.findChildren<QWidget*>(name);
       QVERIFY2(found.size() == 1, qPrintable(name));
@@ -274,7 +274,7 @@ class WindowTest : public QObject {
 
   void slidersAndRadioGroupsAsTheCatalogueSays() {
     TForm1 window;
-    for (const ControlSpec& entry : Catalogue()) {
+    for (const ControlEntry& entry : Catalogue()) {
       const QString name = QString::fromLatin1(ControlName(entry.id));
       if (auto* slider = window.findChild<QAbstractSlider*>(name)) {
         QCOMPARE(slider->minimum(), entry.minimum);

@@ -1,4 +1,4 @@
-#include "fitting/StepLimits.h"
+#include "numeric/StepLimits.h"
 
 #include <cmath>
 #include <limits>
@@ -10,5 +10,7 @@ TFloat PlannedSteps(TFloat from, TFloat bound, TFloat step) {
   if (!(step > 0)) return std::numeric_limits<TFloat>::infinity();
   return std::ceil((bound - from) / step);
 }
+
+bool Countable(TFloat count) { return count < 9223372036854775808.0L; }
 
 }  // namespace bls
