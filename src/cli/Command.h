@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bls::cli {
@@ -28,6 +29,9 @@ class Command {
   // UsageError (or BadMaterial, std::invalid_argument) for bad input and
   // RootNotFound when a mode cannot be found.
   virtual void Run(std::ostream& out) = 0;
+  // Warnings of a Run that returned, one line each, for standard error (the
+  // output stays as it is, the exit status 0).
+  virtual std::vector<std::string> Warnings() const { return {}; }
 };
 
 struct CommandEntry {
