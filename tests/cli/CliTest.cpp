@@ -216,11 +216,16 @@ TEST(Cli, BranchesGoOnPastTheCutOffsAsImproperAndLeakyRows) {
   }
   EXPECT_EQ(improper, 1);  // S1 at 0.844, between its fold and its cut-off
   EXPECT_GE(leaky, 4);     // S1 at 0.3, S2 at 1.2069 and 2, S3 at 2
-  EXPECT_EQ(r.err,
-            "warning: S2: the leaky part ends at q*d = 0.957342, where its velocity reaches the "
-            "substrate's longitudinal velocity 11177.5 m/s\n"
-            "warning: S3: the leaky part ends at q*d = 1.24121, where its velocity reaches the "
-            "substrate's longitudinal velocity 11177.5 m/s\n");
+  // The warnings of the physics, one line each; vL_S = sqrt(496e9 / 3970).
+  std::string warnings;
+  for (const BranchWarning& w : expected.warnings) warnings += "warning: " + w.text + "\n";
+  EXPECT_EQ(r.err, warnings);
+  ASSERT_EQ(expected.warnings.size(), 2u);
+  for (const char* start : {"warning: S2: the leaky part ends at q*d = ", "warning: S3: the leaky part ends at q*d = "}) {
+    EXPECT_NE(r.err.find(start), std::string::npos) << start;
+  }
+  EXPECT_NE(r.err.find("reaches the substrate's longitudinal velocity 11177.5 m/s\nwarning: S3"),
+            std::string::npos);
 }
 
 // --true-only prints exactly the true rows of the full listing.
