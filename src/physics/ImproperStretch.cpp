@@ -91,7 +91,8 @@ ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff)
     const TFloat above = SolveQd(f, h, cutOff.qd + start.slope * h);
     const TFloat curvature = (below - 2 * cutOff.qd + above) / (h * h);
     const TFloat extremum = -start.slope / curvature;
-    if (std::isfinite(extremum) && extremum < 0) step = std::clamp(-1.5L * extremum, kSmallestStep, kLargestStep);
+    if (std::isfinite(extremum) && extremum < 0)
+      step = std::clamp(-1.5L * extremum, kSmallestStep, kLargestStep);
   }
 
   std::vector<Sample> path{start};
@@ -106,7 +107,8 @@ ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff)
     // another zero curve does not.
     const TFloat rise = qd - last.qd;
     const TFloat trapezoid = (last.slope + slope) / 2 * (alpha - last.alpha);
-    const TFloat scale = std::fabs(rise) + (std::fabs(last.slope) + std::fabs(slope)) / 2 * (last.alpha - alpha);
+    const TFloat scale =
+        std::fabs(rise) + (std::fabs(last.slope) + std::fabs(slope)) / 2 * (last.alpha - alpha);
     if (!std::isfinite(slope) || std::fabs(rise - trapezoid) > scale / 10 + 1e-15L * (1 + qd) ||
         (path.size() == 1 && !(rise * direction > 0))) {
       step /= 2;

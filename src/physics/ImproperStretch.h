@@ -35,7 +35,7 @@ class PathNotFollowed : public std::runtime_error {
 
 // The double root where the improper stretch ends.
 struct Fold {
-  TFloat alpha = 0;       // < 0, on the improper sheet
+  TFloat alpha = 0;  // < 0, on the improper sheet
   TFloat qd = 0;
   TFloat dFdQd = 0;       // F_qd there
   TFloat d2FdAlpha2 = 0;  // F_alpha,alpha there

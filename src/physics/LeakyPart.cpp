@@ -109,7 +109,9 @@ LeakyTrace FollowLeakyPart(const SecularFunction& f, const Fold& fold, int direc
   const TFloat c = std::sqrt(2 * direction * fold.dFdQd / fold.d2FdAlpha2);
   const TFloat vL = f.SubstrateLongitudinalVelocity();
   const auto qdAt = [&fold, direction](TFloat s) { return fold.qd + direction * s * s; };
-  const auto sAt = [&fold, direction](TFloat qd) { return std::sqrt(std::max<TFloat>(direction * (qd - fold.qd), 0)); };
+  const auto sAt = [&fold, direction](TFloat qd) {
+    return std::sqrt(std::max<TFloat>(direction * (qd - fold.qd), 0));
+  };
 
   // d alpha / ds = -F_qd (d q d / ds) / F_alpha, d q d / ds = 2 direction s.
   const auto tangent = [&](const NewtonOutcome& r, TFloat s, TFloat qd) {
@@ -118,7 +120,8 @@ LeakyTrace FollowLeakyPart(const SecularFunction& f, const Fold& fold, int direc
   std::vector<Node> path{{0, fold.alpha, -i * c}};
   const auto predict = [&path](TFloat s) {
     const Node& last = path.back();
-    return path.size() == 1 ? last.alpha + last.slope * (s - last.s) : Hermite(path[path.size() - 2], last, s);
+    return path.size() == 1 ? last.alpha + last.slope * (s - last.s)
+                            : Hermite(path[path.size() - 2], last, s);
   };
 
   std::size_t next = 0;

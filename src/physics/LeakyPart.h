@@ -35,9 +35,9 @@ struct LeakyPoint {
 
 struct LeakyTrace {
   enum class End {
-    Covered,              // every requested q d was reached
-    LongitudinalVelocity, // Re v reached vL_S at endQd
-    Lost                  // the path could not be followed beyond endQd
+    Covered,               // every requested q d was reached
+    LongitudinalVelocity,  // Re v reached vL_S at endQd
+    Lost                   // the path could not be followed beyond endQd
   };
   std::vector<LeakyPoint> points;  // at the requested q d reached, in the order of travel
   End end = End::Covered;

@@ -33,7 +33,8 @@ const char* BranchKindName(BranchKind kind) {
   return "";
 }
 
-ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd, const PathOptions& options) {
+ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd,
+                         const PathOptions& options) {
   ModePaths out;
   if (qd.empty()) return out;
   for (const TFloat x : qd) {
@@ -52,9 +53,11 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
   const TFloat limit = options.pastCutOffs ? std::max(qdMax, options.cutOffLimit) : qdMax;
 
   out.cutOffs = FindCutOffs(f, limit);
-  const ModeBranches trueModes = TraceModeBranches(f, sorted, out.cutOffs, TraceOptions{options.continuation});
+  const ModeBranches trueModes =
+      TraceModeBranches(f, sorted, out.cutOffs, TraceOptions{options.continuation});
   const auto wanted = [&options](ModeIndex mode) {
-    return options.modes.empty() || std::find(options.modes.begin(), options.modes.end(), mode) != options.modes.end();
+    return options.modes.empty() ||
+           std::find(options.modes.begin(), options.modes.end(), mode) != options.modes.end();
   };
 
   std::map<ModeIndex, std::vector<PathPoint>> points;
@@ -107,15 +110,16 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
           if (trace.end == LeakyTrace::End::LongitudinalVelocity) {
             past.longitudinalEnd = trace.endQd;
             if (trace.endQd >= qdMin && trace.endQd <= qdMax) {
-              out.warnings.push_back({cut.mode, trace.endQd,
-                                      name + ": the leaky part ends at q*d = " + Short(trace.endQd) +
-                                          ", where its velocity reaches the substrate's longitudinal velocity " +
-                                          Short(vL) + " m/s"});
+              out.warnings.push_back(
+                  {cut.mode, trace.endQd,
+                   name + ": the leaky part ends at q*d = " + Short(trace.endQd) +
+                       ", where its velocity reaches the substrate's longitudinal velocity " + Short(vL) +
+                       " m/s"});
             }
           } else if (trace.end == LeakyTrace::End::Lost) {
             out.warnings.push_back({cut.mode, trace.endQd,
-                                    name + ": the leaky part is not followed beyond q*d = " + Short(trace.endQd) +
-                                        ": " + trace.reason});
+                                    name + ": the leaky part is not followed beyond q*d = " +
+                                        Short(trace.endQd) + ": " + trace.reason});
           }
         }
         past.followed = true;

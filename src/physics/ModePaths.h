@@ -76,9 +76,9 @@ struct PathOptions {
 };
 
 struct ModePaths {
-  std::vector<ModePath> modes;  // ascending mode index; only modes with points
-  std::vector<CutOff> cutOffs;  // every cut-off in (0, max(cutOffLimit, largest q d)]
-  std::vector<PastCutOff> past; // one per cut-off followed (those with requested q d beyond)
+  std::vector<ModePath> modes;   // ascending mode index; only modes with points
+  std::vector<CutOff> cutOffs;   // every cut-off in (0, max(cutOffLimit, largest q d)]
+  std::vector<PastCutOff> past;  // one per cut-off followed (those with requested q d beyond)
   std::vector<BranchWarning> warnings;
 };
 
@@ -87,6 +87,7 @@ struct ModePaths {
 // Throws RootNotFound as TraceModeBranches for a true mode that cannot be
 // found; a path past a cut-off that cannot be followed, and a leaky part
 // that ends at vL_S within the requested q d, give a warning instead.
-ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd, const PathOptions& options = {});
+ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd,
+                         const PathOptions& options = {});
 
 }  // namespace bls

@@ -61,7 +61,7 @@ class SecularFunction {
   // real part: m/s.
   ComplexTFloat ComplexVelocity(ComplexTFloat alpha) const;
 
-  TFloat SubstrateTransverseVelocity() const { return vTS_; }  // m/s
+  TFloat SubstrateTransverseVelocity() const { return vTS_; }                      // m/s
   TFloat SubstrateLongitudinalVelocity() const { return vTS_ / std::sqrt(kLS_); }  // m/s
   // alpha at the lowest velocity searched, half the smaller transverse
   // velocity of the two materials. A Rayleigh wave is faster than 0.69 of

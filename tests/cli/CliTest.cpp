@@ -221,7 +221,8 @@ TEST(Cli, BranchesGoOnPastTheCutOffsAsImproperAndLeakyRows) {
   for (const BranchWarning& w : expected.warnings) warnings += "warning: " + w.text + "\n";
   EXPECT_EQ(r.err, warnings);
   ASSERT_EQ(expected.warnings.size(), 2u);
-  for (const char* start : {"warning: S2: the leaky part ends at q*d = ", "warning: S3: the leaky part ends at q*d = "}) {
+  for (const char* start :
+       {"warning: S2: the leaky part ends at q*d = ", "warning: S3: the leaky part ends at q*d = "}) {
     EXPECT_NE(r.err.find(start), std::string::npos) << start;
   }
   EXPECT_NE(r.err.find("reaches the substrate's longitudinal velocity 11177.5 m/s\nwarning: S3"),
@@ -231,7 +232,8 @@ TEST(Cli, BranchesGoOnPastTheCutOffsAsImproperAndLeakyRows) {
 // --true-only prints exactly the true rows of the full listing.
 TEST(Cli, TrueOnlyLeavesOutImproperAndLeakyRows) {
   const Result all = Invoke({"branches", "--qd-min", "0.1", "--qd-max", "3", "--points", "30"});
-  const Result only = Invoke({"branches", "--qd-min", "0.1", "--qd-max", "3", "--points", "30", "--true-only"});
+  const Result only =
+      Invoke({"branches", "--qd-min", "0.1", "--qd-max", "3", "--points", "30", "--true-only"});
   ASSERT_EQ(all.status, 0) << all.err;
   ASSERT_EQ(only.status, 0) << only.err;
   std::stringstream lines(all.out);

@@ -281,7 +281,8 @@ int HighPrecisionDetG::SignChanges(long double vLow, long double vHigh, long dou
   return changes;
 }
 
-int HighPrecisionDetG::OutgoingSignChanges(long double vLow, long double vHigh, long double q, int samples) const {
+int HighPrecisionDetG::OutgoingSignChanges(long double vLow, long double vHigh, long double q,
+                                           int samples) const {
   int changes = 0;
   long double previous = 0;
   for (int k = 0; k <= samples; ++k) {

@@ -115,7 +115,8 @@ TEST(LeakyModes, PointsPastACutOffAreZerosWithTheOutgoingTransverseWave) {
 // at most 1 + sqrt(2); a jump to another root stands out.
 void ExpectNoJump(const std::vector<PathPoint>& points, const std::string& where) {
   for (std::size_t k = 1; k + 1 < points.size(); ++k) {
-    const TFloat before = k >= 2 ? std::fabs(points[k - 1].velocity.real() - points[k - 2].velocity.real()) : 0;
+    const TFloat before =
+        k >= 2 ? std::fabs(points[k - 1].velocity.real() - points[k - 2].velocity.real()) : 0;
     const TFloat step = std::fabs(points[k].velocity.real() - points[k - 1].velocity.real());
     const TFloat after = std::fabs(points[k + 1].velocity.real() - points[k].velocity.real());
     EXPECT_LE(step, 3 * std::max(before, after) + 1e-9L * points[k].velocity.real())
@@ -149,8 +150,8 @@ TEST(LeakyModes, PathRunsContinuouslyThroughTheCutOffAndTheFold) {
     const TFloat vT = f.SubstrateTransverseVelocity();
     const ComplexTFloat vFold = f.Velocity(past.fold.alpha);
     const TFloat tiny = 1e-10L;
-    const ModePaths limits =
-        TraceModePaths(f, {cut * (1 - tiny), cut * (1 + tiny), fold * (1 - tiny), fold * (1 + tiny)}, options);
+    const ModePaths limits = TraceModePaths(
+        f, {cut * (1 - tiny), cut * (1 + tiny), fold * (1 - tiny), fold * (1 + tiny)}, options);
     const ModePath* path = PathOf(limits, c.mode);
     ASSERT_NE(path, nullptr) << name;
     ASSERT_EQ(path->points.size(), 4u) << name;
@@ -195,7 +196,8 @@ TEST(LeakyModes, ImaginaryPartGrowsLikeTheSquareRootOfTheDistanceFromTheFold) {
     LayeredCase pair;
     ModeIndex mode;
   };
-  for (const Case& c : {Case{test::DefaultPair(), 1}, Case{test::DefaultPair(), 3}, Case{test::StiffPair(), 0}}) {
+  for (const Case& c :
+       {Case{test::DefaultPair(), 1}, Case{test::DefaultPair(), 3}, Case{test::StiffPair(), 0}}) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const HighPrecisionDetG reference(c.pair.substrate, c.pair.layer, kThicknessM);
     PathOptions options;
@@ -207,16 +209,20 @@ TEST(LeakyModes, ImaginaryPartGrowsLikeTheSquareRootOfTheDistanceFromTheFold) {
     const int direction = past.cutOff.lower ? -1 : 1;
     const auto beyond = [&](TFloat distance) { return fold * (1 + direction * distance); };
     const ModePaths paths = TraceModePaths(f, {beyond(1e-8L), beyond(1e-6L), beyond(-1e-7L)}, options);
-    const auto vi = [&](TFloat distance) { return PointAt(paths, c.mode, beyond(distance))->velocity.imag(); };
+    const auto vi = [&](TFloat distance) {
+      return PointAt(paths, c.mode, beyond(distance))->velocity.imag();
+    };
     const TFloat near = vi(1e-8L) * vi(1e-8L) / 1e-8L, far = vi(1e-6L) * vi(1e-6L) / 1e-6L;
     EXPECT_NEAR(near / far, 1, 1e-4L) << name;
 
     const TFloat vFold = f.Velocity(past.fold.alpha);
     const TFloat improper = PointAt(paths, c.mode, beyond(-1e-7L))->velocity.real();
     const TFloat width = 3 * std::fabs(improper - vFold);
-    EXPECT_EQ(reference.OutgoingSignChanges(vFold - width, vFold + width, beyond(-1e-7L) / kThicknessM, 300), 2)
+    EXPECT_EQ(reference.OutgoingSignChanges(vFold - width, vFold + width, beyond(-1e-7L) / kThicknessM, 300),
+              2)
         << name;
-    EXPECT_EQ(reference.OutgoingSignChanges(vFold - width, vFold + width, beyond(1e-7L) / kThicknessM, 300), 0)
+    EXPECT_EQ(reference.OutgoingSignChanges(vFold - width, vFold + width, beyond(1e-7L) / kThicknessM, 300),
+              0)
         << name;
   }
 }
@@ -255,7 +261,8 @@ TEST(LeakyModes, StiffLayersRayleighModeIsTrueBelowItsUpperCutOffAndLeakyBeyond)
   ASSERT_EQ(paths.warnings.size(), 1u);
   EXPECT_GT(paths.warnings[0].qd, 1.5L);
   EXPECT_LT(paths.warnings[0].qd, 2.5L);
-  EXPECT_EQ(paths.warnings[0].text.rfind("R: the leaky part ends at q*d = ", 0), 0u) << paths.warnings[0].text;
+  EXPECT_EQ(paths.warnings[0].text.rfind("R: the leaky part ends at q*d = ", 0), 0u)
+      << paths.warnings[0].text;
 }
 
 // Where a leaky part ends, its real velocity is vL_S: a hair before the end
@@ -285,9 +292,11 @@ TEST(LeakyModes, LeakyPartEndsWhereItsVelocityReachesTheLongitudinalOne) {
     EXPECT_FALSE(PointAt(around, c.mode, after).has_value()) << name;
     ASSERT_EQ(around.warnings.size(), 1u) << name;
     EXPECT_EQ(around.warnings[0].mode, c.mode) << name;
-    EXPECT_NE(around.warnings[0].text.find("reaches the substrate's longitudinal velocity"), std::string::npos);
+    EXPECT_NE(around.warnings[0].text.find("reaches the substrate's longitudinal velocity"),
+              std::string::npos);
     // The end outside the q d asked for: rows, but no warning.
-    const ModePaths inside = TraceModePaths(f, {end * (1 - direction * 0.01L), end * (1 - direction * 0.02L)}, options);
+    const ModePaths inside =
+        TraceModePaths(f, {end * (1 - direction * 0.01L), end * (1 - direction * 0.02L)}, options);
     EXPECT_NE(PathOf(inside, c.mode), nullptr) << name;
     EXPECT_TRUE(inside.warnings.empty()) << name;
   }
