@@ -47,7 +47,7 @@ C SlopeInQd(const SecularFunction& f, C alpha, TFloat qd) {
 // v = vL_S, where F is not analytic and its difference quotients mislead):
 // |F| there must be far below its change over a small distance.
 bool IsZero(const SecularFunction& f, TFloat qd, C z) {
-  const TFloat delta = 1e-8L * (1 + std::abs(z));
+  const TFloat delta = 1e-6L * (1 + std::abs(z));
   const C value = f.ComplexValue(z, qd);
   return std::abs(value) <= 1e-4L * std::abs(f.ComplexValue(z + delta, qd) - value);
 }
