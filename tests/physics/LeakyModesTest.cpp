@@ -70,16 +70,19 @@ TEST(LeakyModes, PointsPastACutOffAreZerosWithTheOutgoingTransverseWave) {
   struct Case {
     LayeredCase pair;
     std::vector<TFloat> qd;
+    TFloat cutOffLimit;
     int minimumPoints;
   };
-  const Case cases[] = {{test::DefaultPair(), {0.3L, 0.8L, 0.844L, 0.8455L, 1.2069L, 2, 2.52L}, 10},
-                        {test::StiffPair(), {0.54L, 0.56L, 0.7L, 1.2L, 1.8L}, 5},
-                        {test::SlowPair(), {0.2L, 1, 2}, 8}};
+  // At q d = 12 the leaky parts of S7 ... S18 of the defaults; the stiff
+  // layer's R at 1.2 and 1.8 has evanescent layer waves, exp(-a q d) ~ 0.2.
+  const Case cases[] = {{test::DefaultPair(), {0.3L, 0.8L, 0.844L, 0.8455L, 1.2069L, 2, 2.52L, 12}, 30, 20},
+                        {test::StiffPair(), {0.54L, 0.56L, 0.7L, 1.2L, 1.8L}, 30, 5},
+                        {test::SlowPair(), {0.2L, 1, 2}, 6, 8}};
   for (const Case& c : cases) {
     const SecularFunction f(c.pair.substrate, c.pair.layer);
     const HighPrecisionDetG reference(c.pair.substrate, c.pair.layer, kThicknessM);
     PathOptions options;
-    options.cutOffLimit = 6;
+    options.cutOffLimit = c.cutOffLimit;
     const ModePaths paths = TraceModePaths(f, c.qd, options);
     const TFloat vT = f.SubstrateTransverseVelocity();
     int checked = 0;
@@ -90,7 +93,13 @@ TEST(LeakyModes, PointsPastACutOffAreZerosWithTheOutgoingTransverseWave) {
         const long double q = p.qd / kThicknessM;
         const Complex v = p.velocity;
         EXPECT_LT(std::abs(reference.NewtonStep(v, q, TransverseWave::Outgoing)), 1e-15L) << v;
-        EXPECT_GT(std::abs(reference.NewtonStep(v, q, TransverseWave::AsDetG)), 1e-6L) << v;
+        // With the incoming wave the zero nearest to a leaky one is its time
+        // reverse, v*, 2 |v_i| away: a mode that hardly radiates has both
+        // close together. (For a strongly damped one the Newton step is a
+        // rough measure of that distance.)
+        const long double away =
+            p.kind == BranchKind::Leaky ? std::min(std::fabs(v.imag()) / (2 * std::abs(v)), 1e-3L) : 1e-6L;
+        EXPECT_GT(std::abs(reference.NewtonStep(v, q, TransverseWave::AsDetG)), away) << v;
         const Complex gamma = -Complex(0, 1) * p.alpha;
         if (p.kind == BranchKind::Leaky) {
           EXPECT_LT(gamma.real(), 0);
