@@ -41,7 +41,7 @@ void BM_LeakyPartOfS1(benchmark::State& state) {
   const bls::CutOff cut = S1CutOff(f);
   const std::vector<bls::TFloat> qd = Grid(cut.qd, 0.1L, 100);
   for (auto _ : state) {
-    const bls::ImproperStretch stretch(f, cut);
+    const bls::ImproperStretch stretch(f, cut, qd.back());
     std::vector<bls::TFloat> leaky;
     for (const bls::TFloat x : qd) {
       if (stretch.Contains(x)) {
@@ -50,7 +50,7 @@ void BM_LeakyPartOfS1(benchmark::State& state) {
         leaky.push_back(x);
       }
     }
-    benchmark::DoNotOptimize(bls::FollowLeakyPart(f, stretch.FoldPoint(), stretch.Direction(), leaky));
+    benchmark::DoNotOptimize(bls::FollowLeakyPart(f, *stretch.FoldPoint(), stretch.Direction(), leaky));
   }
 }
 BENCHMARK(BM_LeakyPartOfS1)->Unit(benchmark::kMillisecond);

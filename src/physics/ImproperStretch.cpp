@@ -73,7 +73,8 @@ struct Sample {
 
 }  // namespace
 
-ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff) : f_(&f), cutOff_(cutOff) {
+ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff, TFloat qdLimit)
+    : f_(&f), cutOff_(cutOff) {
   const std::string where = ModeName(cutOff.mode) + " past its cut-off at q*d = " + Text(cutOff.qd) + ": ";
   const int direction = Direction();
   const Sample start{0, cutOff.qd, CurveSlope(f, 0, cutOff.qd)};
@@ -96,11 +97,16 @@ ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff)
   }
 
   std::vector<Sample> path{start};
-  bool bracketed = false;
-  for (int n = 0; n < kMostSteps && !bracketed; ++n) {
+  bool bracketed = false, done = false;
+  for (int n = 0; n < kMostSteps && !done; ++n) {
     const Sample& last = path.back();
     const TFloat alpha = std::max(last.alpha - step, kAlphaLimit);
-    if (!(alpha < last.alpha)) throw PathNotFollowed(where + "no fold above alpha = " + Text(kAlphaLimit));
+    if (!(alpha < last.alpha)) {
+      // Down to alpha = -0.99 (v = 0.14 vT_S) without a fold: the root
+      // stays real, no leaky part follows it.
+      towardZeroVelocity_ = true;
+      break;
+    }
     const TFloat qd = SolveQd(f, alpha, last.qd + last.slope * (alpha - last.alpha));
     const TFloat slope = std::isfinite(qd) ? CurveSlope(f, alpha, qd) : qd;
     // The trapezoid rule over the step must hold to a tenth: a solution on
@@ -117,17 +123,25 @@ ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff)
     }
     path.push_back({alpha, qd, slope});
     const Sample& previous = path[path.size() - 2];
-    if (slope * previous.slope <= 0) {
-      bracketed = true;
-      break;
-    }
+    bracketed = slope * previous.slope <= 0;
+    // Past the farthest q d wanted without a fold: no need to look further.
+    done = bracketed || direction * (qd - qdLimit) > 0;
     // Aim a little beyond the zero of the slope, extrapolated linearly.
     const TFloat ahead = (previous.slope - slope) / (previous.alpha - alpha);  // d slope / d alpha
     const TFloat zero = alpha - slope / ahead;
     const TFloat next = zero < alpha ? 1.5L * (alpha - zero) : 2 * step;
     step = std::clamp(next, step / 4, std::min(2 * step, kLargestStep));
   }
-  if (!bracketed) throw PathNotFollowed(where + "no fold within " + std::to_string(kMostSteps) + " steps");
+  if (!done && !towardZeroVelocity_) {
+    throw PathNotFollowed(where + "no fold within " + std::to_string(kMostSteps) + " steps");
+  }
+  if (!bracketed) {
+    for (const Sample& p : path) {
+      alpha_.push_back(p.alpha);
+      qd_.push_back(p.qd);
+    }
+    return;
+  }
 
   // The fold: the zero of the slope between the last two samples.
   const Sample hi = path[path.size() - 2], lo = path.back();
@@ -135,29 +149,31 @@ ImproperStretch::ImproperStretch(const SecularFunction& f, const CutOff& cutOff)
     return SolveQd(f, alpha, lo.qd + (hi.qd - lo.qd) * (alpha - lo.alpha) / (hi.alpha - lo.alpha));
   };
   const auto slopeAt = [&f, &qdAt](TFloat alpha) { return CurveSlope(f, alpha, qdAt(alpha)); };
-  fold_.alpha = BrentRoot(slopeAt, Bracket{lo.alpha, hi.alpha, lo.slope, hi.slope}, 1e-14L);
-  fold_.qd = qdAt(fold_.alpha);
-  if (!std::isfinite(fold_.qd)) throw PathNotFollowed(where + "the fold could not be solved");
-  fold_.dFdQd = DfDqd(f, fold_.alpha, fold_.qd);
-  fold_.d2FdAlpha2 = D2fDalpha2(f, fold_.alpha, fold_.qd);
+  Fold fold;
+  fold.alpha = BrentRoot(slopeAt, Bracket{lo.alpha, hi.alpha, lo.slope, hi.slope}, 1e-14L);
+  fold.qd = qdAt(fold.alpha);
+  if (!std::isfinite(fold.qd)) throw PathNotFollowed(where + "the fold could not be solved");
+  fold.dFdQd = DfDqd(f, fold.alpha, fold.qd);
+  fold.d2FdAlpha2 = D2fDalpha2(f, fold.alpha, fold.qd);
   // The real roots lie on the cut-off's side of the fold only when
   // direction F_qd / F_aa > 0; otherwise this is no fold.
-  if (!(direction * fold_.dFdQd / fold_.d2FdAlpha2 > 0)) {
-    throw PathNotFollowed(where + "the zero curve turns at q*d = " + Text(fold_.qd) + " without a fold");
+  if (!(direction * fold.dFdQd / fold.d2FdAlpha2 > 0)) {
+    throw PathNotFollowed(where + "the zero curve turns at q*d = " + Text(fold.qd) + " without a fold");
   }
+  fold_ = fold;
 
   path.pop_back();
-  for (const Sample& s : path) {
-    alpha_.push_back(s.alpha);
-    qd_.push_back(s.qd);
+  for (const Sample& p : path) {
+    alpha_.push_back(p.alpha);
+    qd_.push_back(p.qd);
   }
-  alpha_.push_back(fold_.alpha);
-  qd_.push_back(fold_.qd);
+  alpha_.push_back(fold.alpha);
+  qd_.push_back(fold.qd);
 }
 
 bool ImproperStretch::Contains(TFloat qd) const {
   const int direction = Direction();
-  return direction * (qd - cutOff_.qd) >= 0 && direction * (qd - fold_.qd) <= 0;
+  return direction * (qd - cutOff_.qd) >= 0 && direction * (qd - qd_.back()) <= 0;
 }
 
 TFloat ImproperStretch::AlphaAt(TFloat qd) const {
@@ -170,9 +186,9 @@ TFloat ImproperStretch::AlphaAt(TFloat qd) const {
     if (SignOf(b.fLo) * SignOf(b.fHi) <= 0) return BrentRoot(value, b, 1e-18L);
     // Only a hair from the fold can rounding hide the sign change: there
     // the parabola of the fold is exact to far below its root's width.
-    const TFloat square = -2 * fold_.dFdQd * (qd - fold_.qd) / fold_.d2FdAlpha2;
-    if (k + 2 == qd_.size() && square >= 0 && std::fabs(qd - fold_.qd) < 1e-9L * qd) {
-      return fold_.alpha + std::sqrt(square);
+    if (fold_ && k + 2 == qd_.size()) {
+      const TFloat square = -2 * fold_->dFdQd * (qd - fold_->qd) / fold_->d2FdAlpha2;
+      if (square >= 0 && std::fabs(qd - fold_->qd) < 1e-9L * qd) return fold_->alpha + std::sqrt(square);
     }
     break;
   }

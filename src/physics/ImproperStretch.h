@@ -18,6 +18,7 @@
 // distance from the fold.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,27 +44,35 @@ struct Fold {
 
 class ImproperStretch {
  public:
-  // Follows the zero from the cut-off (alpha = 0) to the fold. Throws
-  // PathNotFollowed when alpha reaches -0.99 without a fold or a step cannot
-  // be solved.
-  ImproperStretch(const SecularFunction& f, const CutOff& cutOff);
+  // Follows the zero from the cut-off (alpha = 0) to the fold, or, when it
+  // meets none, to past `qdLimit` (the farthest q d wanted) or down to
+  // alpha = -0.99: some stiff layers' R stays real and improper, falling
+  // towards v = 0 or towards a limit as q d grows, and has no leaky part.
+  // Throws PathNotFollowed when a step cannot be solved.
+  ImproperStretch(const SecularFunction& f, const CutOff& cutOff, TFloat qdLimit);
 
   const CutOff& Cut() const { return cutOff_; }
   // +1 when the stretch lies above the cut-off's q d (an upper cut-off: the
   // true mode lives below it), -1 when it lies below (a lower cut-off).
   int Direction() const { return cutOff_.lower ? -1 : 1; }
-  const Fold& FoldPoint() const { return fold_; }
+  // The fold, where a leaky part begins; nothing when the stretch met none.
+  const std::optional<Fold>& FoldPoint() const { return fold_; }
+  // Where the stretch ends: the fold's q d, or the last one followed.
+  TFloat EndQd() const { return qd_.back(); }
+  // Whether it ended at alpha = -0.99 without a fold.
+  bool TowardZeroVelocity() const { return towardZeroVelocity_; }
 
-  // Whether q d lies between the cut-off and the fold, both included.
+  // Whether q d lies between the cut-off and the end, both included.
   bool Contains(TFloat qd) const;
-  // The real improper root there (alpha in [alpha_f, 0]), refined by Brent
-  // to near the precision of TFloat. q d must satisfy Contains.
+  // The real improper root there (alpha in [alpha_end, 0]), refined by
+  // Brent to near the precision of TFloat. q d must satisfy Contains.
   TFloat AlphaAt(TFloat qd) const;
 
  private:
   const SecularFunction* f_;
   CutOff cutOff_;
-  Fold fold_;
+  std::optional<Fold> fold_;
+  bool towardZeroVelocity_ = false;
   // Points of the stretch from the cut-off to the fold: alpha falls from 0
   // to alpha_f, q d moves monotonically by Direction().
   std::vector<TFloat> alpha_, qd_;

@@ -88,7 +88,7 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
       past.cutOff = cut;
       const std::string name = ModeName(cut.mode);
       try {
-        const ImproperStretch stretch(f, cut);
+        const ImproperStretch stretch(f, cut, sorted[beyond.back()]);
         past.fold = stretch.FoldPoint();
         std::vector<TFloat> leaky;
         for (const std::size_t k : beyond) {
@@ -102,8 +102,15 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
           const TFloat alpha = stretch.AlphaAt(x);
           points[cut.mode].push_back({x, BranchKind::Improper, f.Velocity(alpha), alpha});
         }
-        if (!leaky.empty()) {
-          const LeakyTrace trace = FollowLeakyPart(f, past.fold, direction, leaky);
+        if (!past.fold && !leaky.empty()) {
+          // The root fell towards v = 0 without meeting another.
+          out.warnings.push_back({cut.mode, stretch.EndQd(),
+                                  name + ": past its cut-off at q*d = " + Short(cut.qd) +
+                                      " the root stays real and improper down to " +
+                                      Short(f.Velocity(stretch.AlphaAt(stretch.EndQd()))) + " m/s at q*d = " +
+                                      Short(stretch.EndQd()) + ", without a fold: no leaky part follows"});
+        } else if (!leaky.empty()) {
+          const LeakyTrace trace = FollowLeakyPart(f, *past.fold, direction, leaky);
           for (const LeakyPoint& p : trace.points) {
             points[cut.mode].push_back({p.qd, BranchKind::Leaky, f.ComplexVelocity(p.alpha), p.alpha});
           }

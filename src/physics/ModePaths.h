@@ -48,7 +48,9 @@ struct ModePath {
 struct PastCutOff {
   CutOff cutOff;
   bool followed = false;  // false: a warning says why
-  Fold fold;              // the end of the improper stretch, the start of the leaky part
+  // The end of the improper stretch, the start of the leaky part; nothing
+  // where the root stays real (a warning says so when that matters).
+  std::optional<Fold> fold;
   // Where Re v reaches vL_S, when the leaky part was followed that far.
   std::optional<TFloat> longitudinalEnd;
 };

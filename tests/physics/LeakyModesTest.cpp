@@ -151,13 +151,13 @@ TEST(LeakyModes, PathRunsContinuouslyThroughTheCutOffAndTheFold) {
     options.cutOffLimit = 6;
     options.modes = {c.mode};
     const PastCutOff past = PastOf(TraceModePaths(f, {c.far}, options), c.mode);
-    const TFloat cut = past.cutOff.qd, fold = past.fold.qd;
+    const TFloat cut = past.cutOff.qd, fold = past.fold.value().qd;
     const int direction = past.cutOff.lower ? -1 : 1;
     const std::string name = c.pair.name + " " + ModeName(c.mode);
     ASSERT_GT(direction * (fold - cut), 0) << name;
 
     const TFloat vT = f.SubstrateTransverseVelocity();
-    const ComplexTFloat vFold = f.Velocity(past.fold.alpha);
+    const ComplexTFloat vFold = f.Velocity(past.fold.value().alpha);
     const TFloat tiny = 1e-10L;
     const ModePaths limits = TraceModePaths(
         f, {cut * (1 - tiny), cut * (1 + tiny), fold * (1 - tiny), fold * (1 + tiny)}, options);
@@ -214,7 +214,7 @@ TEST(LeakyModes, ImaginaryPartGrowsLikeTheSquareRootOfTheDistanceFromTheFold) {
     options.modes = {c.mode};
     const std::string name = c.pair.name + " " + ModeName(c.mode);
     const PastCutOff past = PastOf(TraceModePaths(f, {c.mode == 0 ? 0.6L : 0.1L}, options), c.mode);
-    const TFloat fold = past.fold.qd;
+    const TFloat fold = past.fold.value().qd;
     const int direction = past.cutOff.lower ? -1 : 1;
     const auto beyond = [&](TFloat distance) { return fold * (1 + direction * distance); };
     const ModePaths paths = TraceModePaths(f, {beyond(1e-8L), beyond(1e-6L), beyond(-1e-7L)}, options);
@@ -224,7 +224,7 @@ TEST(LeakyModes, ImaginaryPartGrowsLikeTheSquareRootOfTheDistanceFromTheFold) {
     const TFloat near = vi(1e-8L) * vi(1e-8L) / 1e-8L, far = vi(1e-6L) * vi(1e-6L) / 1e-6L;
     EXPECT_NEAR(near / far, 1, 1e-4L) << name;
 
-    const TFloat vFold = f.Velocity(past.fold.alpha);
+    const TFloat vFold = f.Velocity(past.fold.value().alpha);
     const TFloat improper = PointAt(paths, c.mode, beyond(-1e-7L))->velocity.real();
     const TFloat width = 3 * std::fabs(improper - vFold);
     EXPECT_EQ(reference.OutgoingSignChanges(vFold - width, vFold + width, beyond(-1e-7L) / kThicknessM, 300),
