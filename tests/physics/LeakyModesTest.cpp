@@ -274,6 +274,37 @@ TEST(LeakyModes, StiffLayersRayleighModeIsTrueBelowItsUpperCutOffAndLeakyBeyond)
       << paths.warnings[0].text;
 }
 
+// A light stiff layer whose R, past its upper cut-off, meets no second
+// root: the improper root falls towards v = 0 (alpha -> -1) and no leaky
+// part follows. Its rows are improper, each a zero of det_g at 256 bits with
+// the outgoing transverse wave, slower and slower; no row where alpha has
+// passed -0.99, and one warning.
+TEST(LeakyModes, WithoutAFoldTheRootStaysImproperAndNoLeakyPartFollows) {
+  const Material substrate = IsotropicMaterial(5650, 330, 5), layer = IsotropicMaterial(2390, 330, -2);
+  const SecularFunction f(substrate, layer);
+  const HighPrecisionDetG reference(substrate, layer, kThicknessM);
+  const std::vector<TFloat> qd = {1, 1.6L, 2, 2.4L, 3};
+  const ModePaths paths = TraceModePaths(f, qd);
+  ASSERT_EQ(paths.past.size(), 1u);
+  EXPECT_FALSE(paths.past[0].fold.has_value());
+  EXPECT_EQ(PointAt(paths, 0, 1)->kind, BranchKind::True);
+  TFloat previous = f.SubstrateTransverseVelocity();
+  for (const TFloat x : {1.6L, 2.0L, 2.4L}) {
+    const std::optional<PathPoint> p = PointAt(paths, 0, x);
+    ASSERT_TRUE(p.has_value()) << x;
+    EXPECT_EQ(p->kind, BranchKind::Improper) << x;
+    EXPECT_LT(std::abs(reference.NewtonStep(p->velocity, x / kThicknessM, TransverseWave::Outgoing)), 1e-15L)
+        << x;
+    EXPECT_LT(p->velocity.real(), previous) << x;
+    previous = p->velocity.real();
+  }
+  EXPECT_FALSE(PointAt(paths, 0, 3).has_value());
+  ASSERT_EQ(paths.warnings.size(), 1u);
+  EXPECT_EQ(paths.warnings[0].mode, 0);
+  EXPECT_NE(paths.warnings[0].text.find("no leaky part follows"), std::string::npos)
+      << paths.warnings[0].text;
+}
+
 // Where a leaky part ends, its real velocity is vL_S: a hair before the end
 // the point is there with Re v within 1e-5 of vL_S, a hair beyond it is
 // gone. The warning comes only when the end lies among the q d asked for.
