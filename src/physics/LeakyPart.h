@@ -14,10 +14,13 @@
 // The other member (Im alpha > 0) grows in time: not a physical wave.
 //
 // The path is followed in s from the fold, with alpha as the unknown of a
-// complex Newton iteration on F: analytic in s there, so a polynomial
-// predictor in s holds right from the fold, where the two members are only
-// 2 c s apart. It ends where Re v reaches the substrate's longitudinal
-// velocity: beyond it the longitudinal wave would radiate too, another sheet.
+// complex Newton iteration on F: alpha is analytic in s there, so a cubic
+// predictor in s (through the last two points and their slopes, -F_qd /
+// F_alpha times d q d / ds) holds right from the fold, where the two
+// members are only 2 c s apart. It ends where Re v reaches the substrate's
+// longitudinal velocity: beyond it the longitudinal wave would radiate too,
+// another sheet. (A path that meets the branch point of that wave, v = vL_S,
+// with v_i -> 0, ends there too.)
 #pragma once
 
 #include <string>
