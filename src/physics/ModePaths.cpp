@@ -146,4 +146,35 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
   return out;
 }
 
+std::vector<std::optional<PathPoint>> ModePathAt(const SecularFunction& f, ModeIndex mode,
+                                                 const std::vector<TFloat>& qd) {
+  std::vector<std::optional<PathPoint>> out(qd.size());
+  if (qd.empty()) return out;
+  const TFloat largest = *std::max_element(qd.begin(), qd.end());
+  // A mode's cut-off lies where its count is first reached; beyond the
+  // largest q d only a lower cut-off can add it.
+  TFloat limit = std::min(std::max(2 * largest, TFloat(1)), kMaxQd);
+  for (;;) {
+    const std::vector<CutOff> cutOffs = FindCutOffs(f, limit);
+    const bool found =
+        std::any_of(cutOffs.begin(), cutOffs.end(), [mode](const CutOff& c) { return c.mode == mode; });
+    if (found || mode == 0 || limit >= kMaxQd) break;
+    limit = std::min(2 * limit, kMaxQd);
+  }
+  PathOptions options;
+  options.modes = {mode};
+  options.cutOffLimit = limit;
+  const ModePaths paths = TraceModePaths(f, qd, options);
+  if (paths.modes.empty()) return out;
+  for (std::size_t k = 0; k < qd.size(); ++k) {
+    for (const PathPoint& p : paths.modes.front().points) {
+      if (p.qd == qd[k]) {
+        out[k] = p;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace bls

@@ -92,4 +92,12 @@ struct ModePaths {
 ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd,
                          const PathOptions& options = {});
 
+// One mode's point at each q d (true, improper or leaky), or nothing where
+// its path has none; what a fit needs for a measured peak. The cut-offs are
+// searched up to where this mode's own lies (doubling the range from twice
+// the largest q d up to 100), so its leaky part is found however far its
+// cut-off lies. Throws as TraceModePaths.
+std::vector<std::optional<PathPoint>> ModePathAt(const SecularFunction& f, ModeIndex mode,
+                                                 const std::vector<TFloat>& qd);
+
 }  // namespace bls

@@ -446,6 +446,29 @@ TEST(LeakyModes, EveryPathIsFollowedToItsEndWithoutJumpingOntoAnother) {
   }
 }
 
+// One mode alone, as a fit asks for it: the same points as the full
+// listing, also for a mode whose cut-off lies far above the q d asked (S5 of
+// the defaults is leaky at q d = 3 from its cut-off at 7.6).
+TEST(LeakyModes, OneModeAloneHasThePointsOfTheFullListing) {
+  const LayeredCase c = test::DefaultPair();
+  const SecularFunction f(c.substrate, c.layer);
+  const std::vector<TFloat> qd = {0.5L, 1.3L, 2.52L, 3, 4};
+  const ModePaths all = TraceModePaths(f, qd);
+  for (const ModeIndex mode : {1, 2, 5}) {
+    const std::vector<std::optional<PathPoint>> alone = ModePathAt(f, mode, qd);
+    ASSERT_EQ(alone.size(), qd.size());
+    for (std::size_t k = 0; k < qd.size(); ++k) {
+      const std::optional<PathPoint> expected = PointAt(all, mode, qd[k]);
+      ASSERT_EQ(alone[k].has_value(), expected.has_value()) << ModeName(mode) << " at qd " << qd[k];
+      if (!expected) continue;
+      EXPECT_EQ(alone[k]->kind, expected->kind) << ModeName(mode) << " at qd " << qd[k];
+      EXPECT_LT(std::abs(alone[k]->velocity / expected->velocity - TFloat(1)), 1e-15L)
+          << ModeName(mode) << " at qd " << qd[k];
+    }
+  }
+  EXPECT_EQ(ModePathAt(f, 5, {3})[0]->kind, BranchKind::Leaky);
+}
+
 TEST(LeakyModes, OptionsSelectTheModesAndKinds) {
   const LayeredCase c = test::DefaultPair();
   const SecularFunction f(c.substrate, c.layer);
