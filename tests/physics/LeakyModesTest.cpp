@@ -222,7 +222,7 @@ TEST(LeakyModes, ImaginaryPartGrowsLikeTheSquareRootOfTheDistanceFromTheFold) {
       return PointAt(paths, c.mode, beyond(distance))->velocity.imag();
     };
     const TFloat near = vi(1e-8L) * vi(1e-8L) / 1e-8L, far = vi(1e-6L) * vi(1e-6L) / 1e-6L;
-    EXPECT_NEAR(near / far, 1, 1e-4L) << name;
+    EXPECT_NEAR(static_cast<double>(near / far), 1, 1e-4) << name;
 
     const TFloat vFold = f.Velocity(past.fold.value().alpha);
     const TFloat improper = PointAt(paths, c.mode, beyond(-1e-7L))->velocity.real();
@@ -328,7 +328,8 @@ TEST(LeakyModes, LeakyPartEndsWhereItsVelocityReachesTheLongitudinalOne) {
     const std::optional<PathPoint> last = PointAt(around, c.mode, before);
     ASSERT_TRUE(last.has_value()) << name;
     EXPECT_EQ(last->kind, BranchKind::Leaky) << name;
-    EXPECT_NEAR(last->velocity.real() / f.SubstrateLongitudinalVelocity(), 1, 1e-5L) << name;
+    EXPECT_NEAR(static_cast<double>(last->velocity.real() / f.SubstrateLongitudinalVelocity()), 1, 1e-5)
+        << name;
     EXPECT_FALSE(PointAt(around, c.mode, after).has_value()) << name;
     ASSERT_EQ(around.warnings.size(), 1u) << name;
     EXPECT_EQ(around.warnings[0].mode, c.mode) << name;
@@ -382,8 +383,8 @@ TEST(LeakyModes, IntrinsicWidthIsTheWidthOfTheResonanceOnTheRealFrequencyAxis) {
   };
   const long double widthV = halfPoint(peak + 10 * std::fabs(vi)) - halfPoint(peak - 10 * std::fabs(vi));
   const long double widthGHz = widthV * q / (2 * std::numbers::pi_v<long double>) / 1e9L;
-  EXPECT_NEAR(IntrinsicWidthGHz(p->velocity, q) / widthGHz, 1, 1e-6L);
-  EXPECT_NEAR(ImaginaryFrequency(p->velocity, q), -widthGHz * 1e9L / 2, 1e-6L * widthGHz * 1e9L);
+  EXPECT_NEAR(static_cast<double>(IntrinsicWidthGHz(p->velocity, q) / widthGHz), 1, 1e-6);
+  EXPECT_NEAR(static_cast<double>(ImaginaryFrequency(p->velocity, q) / (-widthGHz * 1e9L / 2)), 1, 1e-6);
 }
 
 // The rows of one q d do not depend on which other q d are asked for: the
