@@ -1,4 +1,5 @@
 // branches [--set NAME=VALUE]... [--qd LIST | --qd-min A --qd-max B --points N] [--modes R,S1,...]
+//          [--true-only]
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -6,7 +7,7 @@
 #include "cli/Command.h"
 #include "cli/SystemInputs.h"
 #include "numeric/ShortestText.h"
-#include "physics/ModeBranches.h"
+#include "physics/ModePaths.h"
 
 namespace bls::cli {
 
@@ -16,6 +17,18 @@ constexpr double kQdLow = 0.01, kQdHigh = 30;
 constexpr int kDefaultPoints = 100;
 // A million points would take minutes; this many take seconds.
 constexpr int kMostPoints = 100000;
+
+// What the kinds of row mean, for --help.
+constexpr const char* kKinds =
+    "Rows run mode by mode (R, S1, S2, ...), q*d ascending; each mode has at most one row per q*d. kind "
+    "'true': a surface mode below the substrate's transverse velocity vT_S. Past its cut-off a mode goes on "
+    "as 'improper' (velocity_imag 0, velocity at most vT_S, the substrate's transverse wave growing with "
+    "depth: no mode, the bridge to the leaky part) up to the q*d where it merges with a second such root, "
+    "then as 'leaky' (velocity_imag < 0: it radiates transverse waves into the substrate) until its "
+    "velocity reaches the substrate's longitudinal velocity, which a warning on standard error reports. "
+    "Modes whose cut-off lies up to q*d = 30 are followed. A leaky mode's line has the intrinsic full width "
+    "at half maximum 2 |Im f| = |velocity_imag| q / pi (Hz, q the wave vector in 1/m); a measured line "
+    "adds the instrumental and aperture broadening.";
 
 void CheckQd(double qd, const std::string& what) {
   if (!(qd >= kQdLow && qd <= kQdHigh)) {
@@ -54,7 +67,11 @@ class BranchesCommand : public Command {
     modes_ =
         command.add_option("--modes", modesText_, "the modes to print (default: every mode that exists)")
             ->type_name("R,S1,...");
+    command.add_flag("--true-only", trueOnly_, "only the true modes: no improper or leaky rows");
+    command.footer(kKinds);
   }
+
+  std::vector<std::string> warnings() const override { return warnings_; }
 
   void run(std::ostream& out) override {
     SystemInputs inputs = WindowStartingValues();
@@ -63,21 +80,24 @@ class BranchesCommand : public Command {
     const std::vector<ModeIndex> modes = requestedModes();
 
     const SecularFunction f(SubstrateOf(inputs), LayerOf(inputs));
-    const ModeBranches branches = TraceModeBranches(f, std::vector<TFloat>(qd.begin(), qd.end()));
+    PathOptions options;
+    options.pastCutOffs = !trueOnly_;
+    options.cutOffLimit = kQdHigh;
+    options.modes = modes;
+    const ModePaths paths = TraceModePaths(f, std::vector<TFloat>(qd.begin(), qd.end()), options);
 
-    std::size_t modeCount = 0;
-    for (const ModesAt& at : branches.points) modeCount = std::max(modeCount, at.velocity.size());
     std::string text = "mode,kind,qd,velocity,velocity_imag\n";
-    for (ModeIndex mode = 0; mode < static_cast<ModeIndex>(modeCount); ++mode) {
-      if (!modes.empty() && !std::binary_search(modes.begin(), modes.end(), mode)) continue;
-      const std::string name = ModeName(mode);
-      for (std::size_t k = 0; k < qd.size(); ++k) {
-        const std::vector<TFloat>& v = branches.points[k].velocity;
-        if (mode >= static_cast<ModeIndex>(v.size())) continue;
-        text +=
-            name + ",true," + ShortestText(qd[k]) + "," + ShortestText(static_cast<double>(v[mode])) + ",0\n";
+    for (const ModePath& path : paths.modes) {
+      const std::string name = ModeName(path.mode);
+      for (const PathPoint& p : path.points) {
+        // p.qd is the extended copy of a requested double: exact.
+        text += name + "," + BranchKindName(p.kind) + "," + ShortestText(static_cast<double>(p.qd)) + "," +
+                ShortestText(static_cast<double>(p.velocity.real())) + "," +
+                ShortestText(static_cast<double>(p.velocity.imag())) + "\n";
       }
     }
+    warnings_.clear();
+    for (const BranchWarning& w : paths.warnings) warnings_.push_back(w.text);
     out << text;
   }
 
@@ -122,7 +142,8 @@ class BranchesCommand : public Command {
     return modes;
   }
 
-  std::vector<std::string> settings_;
+  std::vector<std::string> settings_, warnings_;
+  bool trueOnly_ = false;
   std::string qdList_, qdMinText_, qdMaxText_, pointsText_, modesText_;
   CLI::Option* qd_ = nullptr;
   CLI::Option* qdMin_ = nullptr;

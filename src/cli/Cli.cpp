@@ -74,6 +74,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return 1;
     }
     out << text.str();
+    for (const std::string& warning : command->warnings()) err << "warning: " << OneLine(warning) << '\n';
     return command->exitStatus();
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bls::cli {
@@ -32,6 +33,9 @@ class Command {
   // that ran but did not succeed (a fit that did not converge) and still
   // printed its output.
   virtual int exitStatus() const { return 0; }
+  // Warnings of a run that returned, one line each, for standard error (the
+  // output and the exit status stay as they are).
+  virtual std::vector<std::string> warnings() const { return {}; }
 };
 
 struct CommandEntry {

@@ -4,7 +4,8 @@ namespace bls::cli {
 
 const std::vector<CommandEntry>& CommandTable() {
   static const std::vector<CommandEntry> table = {
-      {"branches", "velocities of the true surface modes (R, S1, S2, ...) over q*d, as CSV",
+      {"branches",
+       "velocities of the surface modes (R, S1, S2, ...) over q*d, true, improper and leaky, as CSV",
        MakeBranchesCommand},
       {"cutoffs", "the q*d where a mode starts or ends at the substrate's transverse velocity, as CSV",
        MakeCutoffsCommand},

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "numeric/ShortestText.h"
 #include "physics/ModeRoots.h"
@@ -108,6 +109,13 @@ void CheckQd(TFloat qd) {
 
 ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloat>& qd,
                                TraceOptions options) {
+  if (qd.empty()) return {};
+  for (const TFloat x : qd) CheckQd(x);
+  return TraceModeBranches(f, qd, FindCutOffs(f, *std::max_element(qd.begin(), qd.end())), options);
+}
+
+ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloat>& qd,
+                               std::vector<CutOff> cutOffs, TraceOptions options) {
   ModeBranches result;
   if (qd.empty()) return result;
   for (const TFloat x : qd) CheckQd(x);
@@ -115,7 +123,7 @@ ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloa
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&qd](std::size_t a, std::size_t b) { return qd[a] < qd[b]; });
 
-  result.cutOffs = FindCutOffs(f, qd[order.back()]);
+  result.cutOffs = std::move(cutOffs);
   result.points.resize(qd.size());
 
   Previous last, beforeLast;

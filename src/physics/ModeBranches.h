@@ -41,6 +41,10 @@ struct TraceOptions {
 // a mode that the cut-offs say exists cannot be found.
 ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloat>& qd,
                                TraceOptions options = {});
+// The same with the cut-offs already found (FindCutOffs up to at least the
+// largest q d); they are returned as given.
+ModeBranches TraceModeBranches(const SecularFunction& f, const std::vector<TFloat>& qd,
+                               std::vector<CutOff> cutOffs, TraceOptions options = {});
 
 // The velocity of one mode at one q d (m/s), or nothing where the mode does
 // not exist (beyond its cut-off). Throws as TraceModeBranches.

@@ -116,6 +116,10 @@ SecularFunction::SecularFunction(const Material& substrate, const Material& laye
 
 TFloat SecularFunction::velocity(TFloat alpha) const { return vTS_ * std::sqrt((1 - alpha) * (1 + alpha)); }
 
+ComplexTFloat SecularFunction::complexVelocity(ComplexTFloat alpha) const {
+  return vTS_ * std::sqrt((TFloat(1) - alpha) * (TFloat(1) + alpha));
+}
+
 TFloat SecularFunction::alpha(TFloat velocity) const {
   const TFloat r = velocity / vTS_;
   return std::sqrt((1 - r) * (1 + r));

@@ -26,6 +26,7 @@
 // and d only through q d, and det_g = 4 gamma_TL gamma_LL (K q c44_S)^3 q F.
 #pragma once
 
+#include <cmath>
 #include <complex>
 
 #include "physics/Material.h"
@@ -56,8 +57,12 @@ class SecularFunction {
   TFloat velocity(TFloat alpha) const;
   // The alpha >= 0 of a velocity 0 <= v <= vT_S.
   TFloat alpha(TFloat velocity) const;
+  // v = vT_S sqrt(1 - alpha^2) at a complex alpha, the root with a positive
+  // real part: m/s.
+  ComplexTFloat complexVelocity(ComplexTFloat alpha) const;
 
-  TFloat substrateTransverseVelocity() const { return vTS_; }  // m/s
+  TFloat substrateTransverseVelocity() const { return vTS_; }                      // m/s
+  TFloat substrateLongitudinalVelocity() const { return vTS_ / std::sqrt(kLS_); }  // m/s
   // alpha at the lowest velocity searched, half the smaller transverse
   // velocity of the two materials. A Rayleigh wave is faster than 0.69 of
   // its transverse velocity for any Poisson ratio; that no mode of the

@@ -9,6 +9,7 @@
 #include "cli/CliRun.h"
 #include "physics/CutOffs.h"
 #include "physics/ModeBranches.h"
+#include "physics/ModePaths.h"
 
 namespace bls::test {
 namespace {
@@ -54,7 +55,7 @@ std::vector<Row> BranchRows(const std::string& csv) {
 // The default soft layer at the window's 60 degrees and 532 nm (q d =
 // 1.2069): det_g's zeros lie near 4094 m/s (R) and 5919 m/s (S1).
 TEST(Cli, BranchesPrintTheModesOfTheWindowsStartingValues) {
-  const CliRun r = RunCommandLine({"branches", "--qd", "1.2069"});
+  const CliRun r = RunCommandLine({"branches", "--qd", "1.2069", "--true-only"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::vector<Row> rows = BranchRows(r.out);
@@ -75,7 +76,7 @@ TEST(Cli, BranchesPrintTheModesOfTheWindowsStartingValues) {
 // cut-off near 0.846 on), q d ascending, and hold exactly the velocities of
 // the physics for the starting materials, as shortest round-trip numbers.
 TEST(Cli, DefaultGridIsTheWindowsQdRange) {
-  const CliRun r = RunCommandLine({"branches"});
+  const CliRun r = RunCommandLine({"branches", "--true-only"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<Row> rows = BranchRows(r.out);
   std::vector<double> grid;
@@ -145,12 +146,91 @@ TEST(Cli, QdListIsSortedAndModesAreChosen) {
        {"R 0.1", "R 0.15000000000000002", "R 0.2"}},
   };
   for (const Case& c : cases) {
-    const CliRun r = RunCommandLine(c.arguments);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--true-only");
+    const CliRun r = RunCommandLine(arguments);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> got;
     for (const Row& row : BranchRows(r.out)) got.push_back(row.mode + " " + row.qdText);
     EXPECT_EQ(got, c.modeAndQd) << c.arguments[2];
   }
+}
+
+// Past their cut-offs the modes go on as improper rows (velocity_imag 0,
+// velocity at most vT_S) and leaky ones (velocity_imag < 0): mode by mode,
+// q d ascending, one row per mode and q d, the numbers of the physics. A
+// leaky part that ends within the q d asked for (S2 at 0.957 and S3 at 1.241,
+// where their velocities reach the substrate's longitudinal one) is a warning
+// line on standard error; the exit status stays 0.
+TEST(Cli, BranchesGoOnPastTheCutOffsAsImproperAndLeakyRows) {
+  const std::vector<double> qd = {0.3, 0.844, 1.2069, 2};
+  const CliRun r = RunCommandLine({"branches", "--qd", "2,0.3,0.844,1.2069"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const SecularFunction f(IsotropicMaterial(3970, 496, 168), IsotropicMaterial(10778, 440, 221));
+  const ModePaths expected = TraceModePaths(f, std::vector<TFloat>(qd.begin(), qd.end()));
+  const std::vector<Row> rows = BranchRows(r.out);
+  std::size_t i = 0;
+  for (const ModePath& path : expected.modes) {
+    for (const PathPoint& p : path.points) {
+      ASSERT_LT(i, rows.size());
+      EXPECT_EQ(rows[i].mode, ModeName(path.mode));
+      EXPECT_EQ(rows[i].kind, BranchKindName(p.kind));
+      EXPECT_EQ(rows[i].qd, static_cast<double>(p.qd));
+      EXPECT_EQ(rows[i].velocity, static_cast<double>(p.velocity.real()));
+      EXPECT_EQ(rows[i].velocityImag, static_cast<double>(p.velocity.imag()));
+      ++i;
+    }
+  }
+  EXPECT_EQ(i, rows.size());
+  const double vT = std::sqrt(164e9 / 3970);
+  int improper = 0, leaky = 0;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& row = rows[k];
+    if (k > 0 && rows[k - 1].mode == row.mode) {
+      EXPECT_LT(rows[k - 1].qd, row.qd) << row.mode;
+    }
+    if (row.kind == "improper") {
+      ++improper;
+      EXPECT_EQ(row.velocityImag, 0);
+      EXPECT_LE(row.velocity, vT);
+    } else if (row.kind == "leaky") {
+      ++leaky;
+      EXPECT_LT(row.velocityImag, 0);
+    } else {
+      EXPECT_EQ(row.kind, "true");
+      EXPECT_EQ(row.velocityImag, 0);
+    }
+  }
+  EXPECT_EQ(improper, 1);  // S1 at 0.844, between its fold and its cut-off
+  EXPECT_GE(leaky, 4);     // S1 at 0.3, S2 at 1.2069 and 2, S3 at 2
+  // The warnings of the physics, one line each; vL_S = sqrt(496e9 / 3970).
+  std::string warnings;
+  for (const BranchWarning& w : expected.warnings) warnings += "warning: " + w.text + "\n";
+  EXPECT_EQ(r.err, warnings);
+  ASSERT_EQ(expected.warnings.size(), 2u);
+  for (const char* start :
+       {"warning: S2: the leaky part ends at q*d = ", "warning: S3: the leaky part ends at q*d = "}) {
+    EXPECT_NE(r.err.find(start), std::string::npos) << start;
+  }
+  EXPECT_NE(r.err.find("reaches the substrate's longitudinal velocity 11177.5 m/s\nwarning: S3"),
+            std::string::npos);
+}
+
+// --true-only prints exactly the true rows of the full listing.
+TEST(Cli, TrueOnlyLeavesOutImproperAndLeakyRows) {
+  const CliRun all = RunCommandLine({"branches", "--qd-min", "0.1", "--qd-max", "3", "--points", "30"});
+  const CliRun only =
+      RunCommandLine({"branches", "--qd-min", "0.1", "--qd-max", "3", "--points", "30", "--true-only"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  ASSERT_EQ(only.status, 0) << only.err;
+  std::stringstream lines(all.out);
+  std::string expected, line;
+  while (std::getline(lines, line)) {
+    if (expected.empty() || Fields(line)[1] == "true") expected += line + "\n";
+  }
+  EXPECT_EQ(only.out, expected);
+  EXPECT_LT(only.out.size(), all.out.size());
+  EXPECT_EQ(only.err, "");
 }
 
 // Cut-offs of the default soft layer (S1, S2, ... ascending) and of a stiff
@@ -238,8 +318,9 @@ TEST(Cli, HelpListsTheCommands) {
     EXPECT_NE(r.out.find(command), std::string::npos) << command;
   const CliRun branches = RunCommandLine({"branches", "--help"});
   EXPECT_EQ(branches.status, 0);
-  for (const char* option : {"--set", "--qd", "--qd-min", "--qd-max", "--points", "--modes", "lambda_nm"}) {
-    EXPECT_NE(branches.out.find(option), std::string::npos) << option;
+  for (const char* text : {"--set", "--qd", "--qd-min", "--qd-max", "--points", "--modes", "--true-only",
+                           "lambda_nm", "improper", "leaky", "instrumental and aperture broadening"}) {
+    EXPECT_NE(branches.out.find(text), std::string::npos) << text;
   }
 }
 

@@ -58,6 +58,19 @@ class Cx {
     return c;
   }
   Cx operator-() const { return Cx(0) - *this; }
+  Cx sqrt() const {
+    Cx c;
+    mpc_sqrt(c.z_, z_, MPC_RNDNN);
+    return c;
+  }
+  bool isReal() const { return mpfr_zero_p(mpc_imagref(z_)); }
+  mpfr_srcptr realPart() const { return mpc_realref(z_); }
+  static Cx of(std::complex<long double> v) {
+    Cx c;
+    mpfr_set_ld(mpc_realref(c.z_), v.real(), MPFR_RNDN);
+    mpfr_set_ld(mpc_imagref(c.z_), v.imag(), MPFR_RNDN);
+    return c;
+  }
   Cx exp() const {
     Cx c;
     mpc_exp(c.z_, z_, MPC_RNDNN);
@@ -92,32 +105,44 @@ class Fr {
   mpfr_t x_;
 };
 
-// gamma and the phase factors E-, E+ of one partial wave at v (m/s): above
-// the bulk velocity gamma = sqrt(x - 1), else gamma = -i sqrt(1 - x); in
-// both cases E+- = exp(+-i gamma q d).
+// gamma and the phase factors E-, E+ = exp(+-i gamma q d) of one partial
+// wave at the velocity v (m/s): Decaying takes the root with Im gamma <= 0,
+// -i sqrt(1 - x) (for a real v above the bulk velocity the window's
+// +sqrt(x - 1)); the substrate's transverse wave may take another
+// (TransverseWave).
+enum class Root { Decaying, Outgoing };
+
 struct Wave {
   Cx gamma, minus, plus;
 };
 
-Wave MakeWave(const Fr& v, long double density, long double modulusGPa, const Fr& qd) {
-  Fr x, t;
-  mpfr_mul(x.get(), v.get(), v.get(), MPFR_RNDN);
+Wave MakeWave(const Cx& v, long double density, long double modulusGPa, const Fr& qd, Root choice) {
+  Fr t;
   mpfr_set_ld(t.get(), density, MPFR_RNDN);
-  mpfr_mul(x.get(), x.get(), t.get(), MPFR_RNDN);
+  Cx x = v * v * Cx::real(t.get());
   mpfr_set_ld(t.get(), modulusGPa, MPFR_RNDN);
   mpfr_mul_ui(t.get(), t.get(), 1000000000u, MPFR_RNDN);
-  mpfr_div(x.get(), x.get(), t.get(), MPFR_RNDN);  // rho v^2 / (c 1e9)
+  x = x / Cx::real(t.get());  // rho v^2 / (c 1e9)
   Wave w;
-  Fr root;
-  mpfr_ui_sub(t.get(), 1, x.get(), MPFR_RNDN);  // 1 - x
-  if (mpfr_sgn(t.get()) < 0) {
-    mpfr_neg(t.get(), t.get(), MPFR_RNDN);
+  if (x.isReal()) {
+    Fr root;
+    mpfr_ui_sub(t.get(), 1, x.realPart(), MPFR_RNDN);  // 1 - x
+    const bool above = mpfr_sgn(t.get()) < 0;
+    mpfr_abs(t.get(), t.get(), MPFR_RNDN);
     mpfr_sqrt(root.get(), t.get(), MPFR_RNDN);
-    w.gamma = Cx::real(root.get());
+    // Decaying: +sqrt(x - 1) above, -i sqrt(1 - x) below; outgoing: the
+    // opposite signs.
+    if (choice == Root::Outgoing) mpfr_neg(root.get(), root.get(), MPFR_RNDN);
+    if (above) {
+      w.gamma = Cx::real(root.get());
+    } else {
+      mpfr_neg(root.get(), root.get(), MPFR_RNDN);
+      w.gamma = Cx::imag(root.get());
+    }
+  } else if (choice == Root::Outgoing) {
+    w.gamma = -(x - Cx(1)).sqrt();
   } else {
-    mpfr_sqrt(root.get(), t.get(), MPFR_RNDN);
-    mpfr_neg(root.get(), root.get(), MPFR_RNDN);
-    w.gamma = Cx::imag(root.get());
+    w.gamma = Cx::imag(Fr(-1).get()) * (Cx(1) - x).sqrt();
   }
   const Cx iqd = Cx::imag(qd.get());
   w.plus = (iqd * w.gamma).exp();
@@ -154,14 +179,19 @@ struct HighPrecisionDetG::State {
   long double thicknessM = 0;
 
   Cx reducedAt(const Fr& v, long double qValue) const {
+    return reducedAt(Cx::real(v.get()), qValue, TransverseWave::AsDetG);
+  }
+
+  Cx reducedAt(const Cx& v, long double qValue, TransverseWave wave) const {
     Fr qd;
     mpfr_set_ld(qd.get(), qValue, MPFR_RNDN);
     Fr d(thicknessM);
     mpfr_mul(qd.get(), qd.get(), d.get(), MPFR_RNDN);
-    const Wave tS = MakeWave(v, substrate.density, substrate.c44, qd);
-    const Wave lS = MakeWave(v, substrate.density, substrate.c11, qd);
-    const Wave tL = MakeWave(v, layer.density, layer.c44, qd);
-    const Wave lL = MakeWave(v, layer.density, layer.c11, qd);
+    const Root transverse = wave == TransverseWave::Outgoing ? Root::Outgoing : Root::Decaying;
+    const Wave tS = MakeWave(v, substrate.density, substrate.c44, qd, transverse);
+    const Wave lS = MakeWave(v, substrate.density, substrate.c11, qd, Root::Decaying);
+    const Wave tL = MakeWave(v, layer.density, layer.c44, qd, Root::Decaying);
+    const Wave lL = MakeWave(v, layer.density, layer.c11, qd, Root::Decaying);
     const Cx K(1e9L), q(qValue), one(1), two(2), zero(0);
     const Cx c11S(substrate.c11), c12S(substrate.c12), c44S(substrate.c44);
     const Cx c11L(layer.c11), c12L(layer.c12), c44L(layer.c44);
@@ -218,6 +248,21 @@ std::complex<long double> HighPrecisionDetG::reducedAtSubstrateTransverse(long d
   return state_->reducedAt(v, mpfr_get_ld(qq.get(), MPFR_RNDN)).value();
 }
 
+std::complex<long double> HighPrecisionDetG::reduced(std::complex<long double> v, long double q,
+                                                     TransverseWave wave) const {
+  return state_->reducedAt(Cx::of(v), q, wave).value();
+}
+
+std::complex<long double> HighPrecisionDetG::newtonStep(std::complex<long double> v, long double q,
+                                                        TransverseWave wave) const {
+  // A central difference at 1e-20 relative: at 256 bits its error, some
+  // 1e-40, is nothing against the steps of interest.
+  const Cx at = Cx::of(v);
+  const Cx h = at * Cx(1e-20L);
+  const Cx slope = (state_->reducedAt(at + h, q, wave) - state_->reducedAt(at - h, q, wave)) / (Cx(2) * h);
+  return (-(state_->reducedAt(at, q, wave) / slope) / at).value();
+}
+
 bool HighPrecisionDetG::zeroNear(long double v, long double q, long double width) const {
   const long double below = reduced(v, q, -width).real();
   const long double above = reduced(v, q, width).real();
@@ -230,6 +275,19 @@ int HighPrecisionDetG::signChanges(long double vLow, long double vHigh, long dou
   for (int k = 0; k <= samples; ++k) {
     const long double v = vLow + (vHigh - vLow) * k / samples;
     const long double value = reduced(v, q).real();
+    if (k > 0 && ((previous < 0 && value > 0) || (previous > 0 && value < 0))) ++changes;
+    if (value != 0) previous = value;
+  }
+  return changes;
+}
+
+int HighPrecisionDetG::outgoingSignChanges(long double vLow, long double vHigh, long double q,
+                                           int samples) const {
+  int changes = 0;
+  long double previous = 0;
+  for (int k = 0; k <= samples; ++k) {
+    const long double v = vLow + (vHigh - vLow) * k / samples;
+    const long double value = reduced(std::complex<long double>(v, 0), q, TransverseWave::Outgoing).real();
     if (k > 0 && ((previous < 0 && value > 0) || (previous > 0 && value < 0))) ++changes;
     if (value != 0) previous = value;
   }
