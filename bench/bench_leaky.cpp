@@ -80,3 +80,14 @@ BENCHMARK(BM_ModePathsWindowRange)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// The same range with the cut-offs followed only up to the given q*d (the
+// argument, in tenths): what a shorter search saves.
+void BM_ModePathsWindowRangeLimit(benchmark::State& state) {
+  const bls::SecularFunction f = DefaultSecularFunction();
+  const std::vector<bls::TFloat> qd = Grid(0.7L, 1.45L, 128);
+  bls::PathOptions options;
+  options.cutOffLimit = static_cast<bls::TFloat>(state.range(0)) / 10;
+  for (auto _ : state) benchmark::DoNotOptimize(bls::TraceModePaths(f, qd, options));
+}
+BENCHMARK(BM_ModePathsWindowRangeLimit)->Arg(300)->Arg(100)->Arg(58)->Arg(29)->Unit(benchmark::kMillisecond);

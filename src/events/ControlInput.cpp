@@ -55,6 +55,7 @@ void FormEvents::toggle(ControlId checkBox, bool checked) {
   ws_.form.setChecked(checkBox, checked);
   if (checkBox == ControlId::CheckBox25) CheckBox25Click();
   if (checkBox == ControlId::CheckBox26) CheckBox26Click();
+  if (checkBox == ControlId::CheckBox27) CheckBox27Click();
 }
 
 void FormEvents::click(ControlId button) {

@@ -96,7 +96,7 @@ bool FormEvents::FormKeyPress(int key) {
   if (key != kEnterKey && key != kEscapeKey) return false;
   guarded("FormKeyPress", [this] {
     refreshWindow(ws_.canvas);
-    drawMeasuredPoints(ws_);
+    drawMeasuredData(ws_);
     scanDetG(ws_);
     redrawPlots(ws_);
     labelDispersionAxes(ws_.form);
@@ -106,15 +106,17 @@ bool FormEvents::FormKeyPress(int key) {
   return true;
 }
 
+void FormEvents::redraw() {
+  refreshWindow(ws_.canvas);
+  redrawPlots(ws_);
+  labelDispersionAxes(ws_.form);
+  labelDetGAxes(ws_.form);
+  drawPlotFrames(ws_.canvas);
+  if (ws_.form.checked(ControlId::CheckBox25)) drawBulkLines(ws_);
+}
+
 void FormEvents::Button1Click() {
-  guarded("Button1Click", [this] {
-    refreshWindow(ws_.canvas);
-    redrawPlots(ws_);
-    labelDispersionAxes(ws_.form);
-    labelDetGAxes(ws_.form);
-    drawPlotFrames(ws_.canvas);
-    if (ws_.form.checked(ControlId::CheckBox25)) drawBulkLines(ws_);
-  });
+  guarded("Button1Click", [this] { redraw(); });
 }
 
 void FormEvents::Button2Click() {
@@ -142,7 +144,7 @@ void FormEvents::Button5Click() {
 
 void FormEvents::Button6Click() {
   guarded("Button6Click", [this] {
-    drawMeasuredPoints(ws_);
+    drawMeasuredData(ws_);
     scanDetG(ws_);
     drawPlotFrames(ws_.canvas);
     drawCorrelationMap(ws_);
@@ -152,7 +154,7 @@ void FormEvents::Button6Click() {
 void FormEvents::Button7Click() {
   guarded("Button7Click", [this] {
     refreshWindow(ws_.canvas);
-    drawMeasuredPoints(ws_);
+    drawMeasuredData(ws_);
     scanDetG(ws_);
     evaluateGCorrelator(ws_);
     labelDispersionAxes(ws_.form);
@@ -223,7 +225,7 @@ void FormEvents::handySliderChange(ControlId slider) {
   SliderUpdate(ws_, slider);
   refreshWindow(ws_.canvas);
   scanDetG(ws_);
-  drawMeasuredPoints(ws_);
+  drawMeasuredData(ws_);
   redrawPlots(ws_);
   drawPlotFrames(ws_.canvas);
   evaluateGCorrelator(ws_);
@@ -276,6 +278,10 @@ void FormEvents::CheckBox26Click() {
       hideGrids(ws_.canvas);
     }
   });
+}
+
+void FormEvents::CheckBox27Click() {
+  guarded("CheckBox27Click", [this] { redraw(); });
 }
 
 }  // namespace bls

@@ -73,6 +73,9 @@ class FormEvents {
   void TrackBar1Change();
   void CheckBox25Click();
   void CheckBox26Click();
+  // "Mode branches": the Redraw sequence, which draws the branches with the
+  // measured points when the box is checked and leaves them out otherwise.
+  void CheckBox27Click();
 
   // A slider or track bar moved to `position` (by the user, or from code
   // inside an event): stores it clamped to the control's range and, when the
@@ -82,8 +85,9 @@ class FormEvents {
   // A radio group's new item: stored, then RadioGroup3Click / RadioGroup4Click
   // when the item really changed. Other radio groups only store.
   void selectItem(ControlId radioGroup, int index);
-  // A check box's new state: stored, then CheckBox25Click / CheckBox26Click
-  // (each toggle of those runs its handler). Other check boxes only store.
+  // A check box's new state: stored, then CheckBox25Click, CheckBox26Click
+  // or CheckBox27Click (each toggle of those runs its handler). Other check
+  // boxes only store.
   void toggle(ControlId checkBox, bool checked);
   // A button click by control id; buttons without a handler do nothing.
   void click(ControlId button);
@@ -99,6 +103,8 @@ class FormEvents {
   void report(const std::string& text) const;
   // The position setter handed to ApplySliders and ModifiedToStarting.
   void setSliderPositionFromCode(ControlId slider, int position) { setPosition(slider, position); }
+  // The body of "Redraw".
+  void redraw();
   void handySliderChange(ControlId slider);
   void velocitySliderChange(ControlId slider);
   void axisSliderChange(ControlId slider);

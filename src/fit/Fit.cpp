@@ -14,6 +14,8 @@
 #include "fit/ModeDerivatives.h"
 #include "fit/ParallelFor.h"
 #include "fit/PeakResiduals.h"
+#include "physics/BackscatteringModel.h"
+#include "physics/LineWidth.h"
 
 namespace bls {
 
@@ -178,6 +180,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   const PeakEvaluation at = problem.evaluate(end.parameters, false);
   r.values = at.values;
   MeasuredPeaks missing;
+  std::vector<LeakyPeak> leaky;
   std::vector<std::size_t> used;
   r.chi2 = 0;
   for (std::size_t i = 0; i < request.peaks.size(); ++i) {
@@ -187,6 +190,10 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
       continue;
     }
     used.push_back(i);
+    if (at.leaky[i]) {
+      const TFloat q = BackscatteringWaveNumber(request.peaks[i].angleDeg, at.values.lambdaNm);
+      leaky.push_back({request.peaks[i], static_cast<double>(IntrinsicWidthGHz(at.leakyVelocity[i], q))});
+    }
     r.chi2 += at.normalized[i] * at.normalized[i];
     r.residuals.push_back({request.peaks[i], at.modelGHz[i], at.normalized[i]});
   }
@@ -211,6 +218,7 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   for (FitWarning& w : CorrelationWarnings(free, cov)) r.warnings.push_back(std::move(w));
   for (FitWarning& w : DeterminationWarnings(free, cov, end.parameters)) r.warnings.push_back(std::move(w));
   if (!missing.empty()) r.warnings.push_back(NoModeWarning(missing));
+  if (!leaky.empty()) r.warnings.push_back(LeakyWarning(leaky));
   if (PhysicalMargin(r.values, request.values, free) < kEdgeMargin)
     r.warnings.push_back(EdgeWarning(r.values, free));
 

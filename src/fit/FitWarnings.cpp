@@ -65,6 +65,17 @@ FitWarning NoModeWarning(const MeasuredPeaks& missing) {
                          "; left out of chi2 and the degrees of freedom"};
 }
 
+FitWarning LeakyWarning(const std::vector<LeakyPeak>& leaky) {
+  std::string list;
+  for (const LeakyPeak& p : leaky) {
+    list += (list.empty() ? "" : ", ") + ModeName(p.peak.mode) + " at " + Text(p.peak.angleDeg, 10) +
+            " deg (intrinsic width " + Text(p.widthGHz, 3) + " GHz)";
+  }
+  return {"leaky", "fitted on the leaky part of the mode, below its cut-off, with the real part of its complex "
+                   "frequency as the peak: " +
+                       list + "; a measured line is broader still (instrument, aperture)"};
+}
+
 FitWarning EdgeWarning(const SampleValues& values, const std::vector<FitParameter>& free) {
   std::string list;
   for (FitParameter p : free) {

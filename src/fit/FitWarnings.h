@@ -42,6 +42,18 @@ std::vector<FitWarning> DeterminationWarnings(const std::vector<FitParameter>& f
 // "no-mode": the peaks whose mode does not exist at the solution.
 FitWarning NoModeWarning(const MeasuredPeaks& missing);
 
+// A peak fitted on the leaky part of its mode, with the mode's intrinsic
+// line width there (full width at half maximum, GHz).
+struct LeakyPeak {
+  MeasuredPeak peak;
+  double widthGHz = 0;
+};
+
+// "leaky": the peaks fitted on a leaky part (below the mode's cut-off): the
+// model's peak is the real part of the complex frequency, the line is
+// broadened by the radiation into the substrate.
+FitWarning LeakyWarning(const std::vector<LeakyPeak>& leaky);
+
 // "unphysical".
 FitWarning EdgeWarning(const SampleValues& values, const std::vector<FitParameter>& free);
 

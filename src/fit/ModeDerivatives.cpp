@@ -59,6 +59,31 @@ std::vector<TFloat> ModeDerivatives(const SurfaceModeSolver& solver, const Sampl
   return out;
 }
 
+std::vector<TFloat> LeakyModeDerivatives(const SurfaceModeSolver& solver, const SampleValues& values,
+                                         TFloat angleDeg, ComplexTFloat alpha,
+                                         const std::vector<FitParameter>& free) {
+  std::vector<TFloat> out;
+  if (free.empty()) return out;
+  const auto secularAt = [&](const SampleValues& at, ComplexTFloat a) {
+    return solver.complexSecular(Structure(at), BackscatteringQd(angleDeg, at.lambdaNm, at.thicknessNm), a);
+  };
+  const TFloat vT = TransverseVelocity(Structure(values).substrate);
+  const ComplexTFloat c = std::sqrt(ComplexTFloat(1) - alpha * alpha);
+  // F is analytic in alpha: a real step gives its complex derivative.
+  const TFloat h = kAlphaStep;
+  const ComplexTFloat slope = (secularAt(values, alpha + h) - secularAt(values, alpha - h)) / (2 * h);
+  for (FitParameter p : free) {
+    const TFloat hp = DifferenceStep(values, p);
+    SampleValues up = values, down = values;
+    SetParameterValue(up, p, ParameterValue(values, p) + hp);
+    SetParameterValue(down, p, ParameterValue(values, p) - hp);
+    const ComplexTFloat dFdp = (secularAt(up, alpha) - secularAt(down, alpha)) / (2 * hp);
+    const ComplexTFloat dAlpha = -dFdp / slope;
+    out.push_back((c * TransverseVelocityDerivative(values, p) - vT * alpha / c * dAlpha).real());
+  }
+  return out;
+}
+
 std::vector<TFloat> MissingModeDerivatives(const SampleValues& values,
                                            const std::vector<FitParameter>& free) {
   std::vector<TFloat> out;

@@ -27,6 +27,14 @@ namespace bls {
 std::vector<TFloat> ModeDerivatives(const SurfaceModeSolver& solver, const SampleValues& values,
                                     TFloat angleDeg, TFloat alpha, const std::vector<FitParameter>& free);
 
+// The same for a peak on a leaky part: d Re(v) / dp_j, where the complex
+// alpha (Re and Im < 0) is held while a parameter moves and the complex
+// secular function gives dalpha/dp; v = vT_S sqrt(1 - alpha^2) as above,
+// with complex alpha.
+std::vector<TFloat> LeakyModeDerivatives(const SurfaceModeSolver& solver, const SampleValues& values,
+                                         TFloat angleDeg, ComplexTFloat alpha,
+                                         const std::vector<FitParameter>& free);
+
 // A mode that does not exist at its q*d takes the substrate's transverse
 // velocity, where its branch ends: dvT_S/dp_j.
 std::vector<TFloat> MissingModeDerivatives(const SampleValues& values, const std::vector<FitParameter>& free);

@@ -37,6 +37,9 @@ PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacob
   e.modelGHz.assign(n, 0);
   e.normalized.assign(n, 0);
   e.missing.assign(n, false);
+  e.leaky.assign(n, false);
+  e.leakyVelocity.assign(n, {});
+  e.leakyAlpha.assign(n, {});
   const LayeredHalfSpace structure = Structure(e.values);
   const TFloat vT = TransverseVelocity(structure.substrate);
 
@@ -58,8 +61,41 @@ PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacob
       e.normalized[i] = static_cast<double>((model - peak.frequencyGHz) / peak.uncertaintyGHz);
     }
   }
+  addLeakyPeaks(e, qd, structure);
   if (withJacobian) addJacobian(e);
   return e;
+}
+
+// A peak whose mode has no true root at its q*d may lie on the mode's leaky
+// part: a broadened line at the real part of the complex velocity. Between
+// the cut-off and the fold (the improper stretch) there is no mode and the
+// peak stays missing, at vT_S.
+void PeakResiduals::addLeakyPeaks(PeakEvaluation& e, const std::vector<TFloat>& groupQd,
+                                  const LayeredHalfSpace& structure) const {
+  std::map<int, std::vector<std::pair<std::size_t, std::size_t>>> missingOfMode;  // mode -> (peak, group)
+  for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
+    for (std::size_t i : groups_[gi].peaks) {
+      if (e.missing[i]) missingOfMode[peaks_[i].mode].push_back({i, gi});
+    }
+  }
+  for (const auto& [mode, list] : missingOfMode) {
+    std::vector<TFloat> qd;
+    for (const auto& [i, gi] : list) qd.push_back(groupQd[gi]);
+    const std::vector<std::optional<PathPoint>> points = solver_.pastCutOff(structure, mode, qd);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (!points[k] || points[k]->kind != BranchKind::Leaky) continue;
+      const std::size_t i = list[k].first;
+      const MeasuredPeak& peak = peaks_[i];
+      e.missing[i] = false;
+      e.leaky[i] = true;
+      e.leakyVelocity[i] = points[k]->velocity;
+      e.leakyAlpha[i] = points[k]->alpha;
+      e.velocity[i] = points[k]->velocity.real();
+      const TFloat model = e.velocity[i] * BackscatteringFrequencyGHz(1, peak.angleDeg, e.values.lambdaNm);
+      e.modelGHz[i] = static_cast<double>(model);
+      e.normalized[i] = static_cast<double>((model - peak.frequencyGHz) / peak.uncertaintyGHz);
+    }
+  }
 }
 
 void PeakResiduals::addJacobian(PeakEvaluation& e) const {
@@ -67,9 +103,10 @@ void PeakResiduals::addJacobian(PeakEvaluation& e) const {
   for (std::size_t i = 0; i < peaks_.size(); ++i) {
     const double angleDeg = peaks_[i].angleDeg;
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, angleDeg, e.values.lambdaNm);
-    const std::vector<TFloat> dv = e.missing[i]
-                                       ? MissingModeDerivatives(e.values, free_)
-                                       : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
+    const std::vector<TFloat> dv =
+        e.missing[i] ? MissingModeDerivatives(e.values, free_)
+        : e.leaky[i] ? LeakyModeDerivatives(solver_, e.values, angleDeg, e.leakyAlpha[i], free_)
+                     : ModeDerivatives(solver_, e.values, angleDeg, e.alpha[i], free_);
     for (std::size_t j = 0; j < dv.size(); ++j) {
       e.jacobian(i, j) = static_cast<double>(dv[j] * perVelocity / peaks_[i].uncertaintyGHz);
     }

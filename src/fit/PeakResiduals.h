@@ -24,6 +24,12 @@ struct PeakEvaluation {
   // The peak's mode does not exist at its q*d: it was given the substrate's
   // transverse velocity instead.
   std::vector<bool> missing;
+  // The peak lies on its mode's leaky part, below the cut-off: `velocity` is
+  // the real part of `leakyVelocity`, whose substrate decay constant is
+  // `leakyAlpha`. Neither missing nor a true mode.
+  std::vector<bool> leaky;
+  std::vector<ComplexTFloat> leakyVelocity;
+  std::vector<ComplexTFloat> leakyAlpha;
   DenseMatrix jacobian;  // d normalized / d p, when asked for
 };
 
@@ -46,6 +52,8 @@ class PeakResiduals : public LeastSquaresProblem {
   const std::vector<FitParameter>& free() const { return free_; }
 
  private:
+  void addLeakyPeaks(PeakEvaluation& e, const std::vector<TFloat>& groupQd,
+                     const LayeredHalfSpace& structure) const;
   void addJacobian(PeakEvaluation& e) const;
 
   struct AngleGroup {

@@ -1,6 +1,7 @@
 #include "fit/SurfaceModeSolver.h"
 
 #include "physics/ModeBranches.h"
+#include "physics/ModePaths.h"
 #include "physics/SecularFunction.h"
 
 namespace bls {
@@ -19,6 +20,22 @@ std::vector<std::vector<SurfaceMode>> BranchModeSolver::modes(const LayeredHalfS
 
 TFloat BranchModeSolver::secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const {
   return SecularFunction(structure.substrate, structure.layer).value(alpha, qd);
+}
+
+std::vector<std::optional<PathPoint>> BranchModeSolver::pastCutOff(const LayeredHalfSpace& structure,
+                                                                   ModeIndex mode,
+                                                                   const std::vector<TFloat>& qd) const {
+  std::vector<std::optional<PathPoint>> points =
+      ModePathAt(SecularFunction(structure.substrate, structure.layer), mode, qd);
+  for (auto& p : points) {
+    if (p && p->kind == BranchKind::True) p.reset();
+  }
+  return points;
+}
+
+ComplexTFloat BranchModeSolver::complexSecular(const LayeredHalfSpace& structure, TFloat qd,
+                                               ComplexTFloat alpha) const {
+  return SecularFunction(structure.substrate, structure.layer).complexValue(alpha, qd);
 }
 
 }  // namespace bls

@@ -4,10 +4,13 @@
 // in which the secular function stays analytic through a cut-off.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "numeric/TypyPod.h"
 #include "physics/Material.h"
+#include "physics/ModeLabel.h"
+#include "physics/ModePaths.h"
 
 namespace bls {
 
@@ -30,6 +33,20 @@ class SurfaceModeSolver {
   // and smooth in q*d and every material constant. Safe to call from several
   // threads at once.
   virtual TFloat secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const = 0;
+  // Past its cut-off: the point of `mode`'s path at each q*d (improper or
+  // leaky), nothing where the path has none. A solver of true modes only
+  // has none anywhere. Safe to call from several threads at once.
+  virtual std::vector<std::optional<PathPoint>> pastCutOff(const LayeredHalfSpace& structure, ModeIndex mode,
+                                                           const std::vector<TFloat>& qd) const {
+    (void)structure;
+    (void)mode;
+    return std::vector<std::optional<PathPoint>>(qd.size());
+  }
+  // The secular function at a complex alpha (the leaky sheet: Re and Im
+  // < 0), analytic there; needed only by a solver that gives leaky points.
+  virtual ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd, ComplexTFloat alpha) const {
+    return secular(structure, qd, alpha.real());
+  }
 };
 
 // The solver of the mode branches (physics/ModeBranches.h).
@@ -38,6 +55,9 @@ class BranchModeSolver : public SurfaceModeSolver {
   std::vector<std::vector<SurfaceMode>> modes(const LayeredHalfSpace& structure,
                                               const std::vector<TFloat>& qd) const override;
   TFloat secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const override;
+  std::vector<std::optional<PathPoint>> pastCutOff(const LayeredHalfSpace& structure, ModeIndex mode,
+                                                   const std::vector<TFloat>& qd) const override;
+  ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd, ComplexTFloat alpha) const override;
 };
 
 }  // namespace bls

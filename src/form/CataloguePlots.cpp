@@ -44,6 +44,8 @@ void AddControlsBetweenPlots(Builder& b) {
   b.checkBox(CheckBox22, std::nullopt, {299, 650, 77, 16}, "Couple figs.", true);
   b.button(Button4, std::nullopt, {300, 668, 77, 21}, "Disperssions");
   b.button(Button1, std::nullopt, {300, 691, 77, 21}, "Redraw");
+  // Every mode of the current constants over both plots; off at start-up.
+  b.checkBox(CheckBox27, std::nullopt, {299, 716, 84, 16}, "Mode branches", false);
 }
 
 void AddDetGPlot(Builder& b) {

@@ -8,7 +8,7 @@ namespace {
 
 using C = ControlId;
 
-enum class Material { Substrate, Layer };
+enum class Side { Substrate, Layer };
 
 // What one Handy Mode slider moves and where it shows it.
 struct HandySlider {
@@ -20,20 +20,20 @@ struct HandySlider {
   ControlId c44Display;
   ControlId startDisplay;
   ControlId c44StartDisplay;
-  Material material;
+  Side material;
   TFloat Model::*start;
   TFloat Model::*modified;
 };
 
 const HandySlider kSliders[4] = {
     {C::ScrollBar5, C::CheckBox23, C::MaskEdit13, C::MaskEdit30, C::Edit189, C::Edit193, C::Edit174,
-     C::Edit176, Material::Substrate, &Model::c11SubStart, &Model::c11SubMod},
+     C::Edit176, Side::Substrate, &Model::c11SubStart, &Model::c11SubMod},
     {C::ScrollBar6, C::CheckBox24, C::MaskEdit28, C::MaskEdit32, C::Edit190, C::Edit193, C::Edit175,
-     C::Edit176, Material::Substrate, &Model::c12SubStart, &Model::c12SubMod},
+     C::Edit176, Side::Substrate, &Model::c12SubStart, &Model::c12SubMod},
     {C::ScrollBar9, C::CheckBox9, C::MaskEdit15, C::MaskEdit17, C::MaskEdit2, C::MaskEdit4, C::Edit165,
-     C::MaskEdit23, Material::Layer, &Model::c11LayStart, &Model::c11LayMod},
+     C::MaskEdit23, Side::Layer, &Model::c11LayStart, &Model::c11LayMod},
     {C::ScrollBar10, C::CheckBox10, C::MaskEdit16, C::MaskEdit18, C::MaskEdit3, C::MaskEdit4, C::Edit166,
-     C::MaskEdit23, Material::Layer, &Model::c12LayStart, &Model::c12LayMod},
+     C::MaskEdit23, Side::Layer, &Model::c12LayStart, &Model::c12LayMod},
 };
 
 const HandySlider* Find(ControlId slider) {
@@ -49,7 +49,7 @@ void Show(Form& form, ControlId id, TFloat value) {
 // c44 of an isotropic material follows from the two moved constants.
 void UpdateModifiedC44(Workspace& ws, const HandySlider& s) {
   Model& m = ws.model;
-  if (s.material == Material::Substrate) {
+  if (s.material == Side::Substrate) {
     m.c44SubMod = (m.c11SubMod - m.c12SubMod) * 0.5L;
     Show(ws.form, s.c44Display, m.c44SubMod);
   } else {
@@ -94,7 +94,7 @@ void ModifiedToStarting(Workspace& ws, const SetSliderPosition& setPosition) {
     if (form.checked(s.lock)) continue;
     const TFloat start = m.*s.start = m.*s.modified;
     Show(form, s.startDisplay, start);
-    if (s.material == Material::Substrate) {
+    if (s.material == Side::Substrate) {
       m.c44SubStart = (m.c11SubStart - m.c12SubStart) * 0.5L;
       Show(form, s.c44StartDisplay, m.c44SubStart);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace bls {
 
@@ -104,6 +105,13 @@ void Canvas::frameRect(int left, int top, int right, int bottom) {
 void Canvas::clear(Rgb color) {
   ++revision_;
   std::fill(pixels_.begin(), pixels_.end(), color);
+  texts_.clear();
+}
+
+void Canvas::addText(TextMark mark) {
+  if (std::find(texts_.begin(), texts_.end(), mark) != texts_.end()) return;
+  ++revision_;
+  texts_.push_back(std::move(mark));
 }
 
 Rgb Canvas::pixel(int x, int y) const {

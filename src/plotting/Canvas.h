@@ -4,11 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "form/Colors.h"
 
 namespace bls {
+
+// A text on the canvas: the raster has no fonts, so texts are kept beside it
+// and drawn over the pixels by whoever shows or exports the raster, in a
+// small sans-serif font (about 6 px per character, 11 px per line). The
+// text starts at column `x` or, with `endsAtX`, ends there; `middle` is the
+// row through its middle.
+struct TextMark {
+  int x = 0;
+  int middle = 0;
+  std::string text;
+  Rgb color = clBlack;
+  bool endsAtX = false;
+  friend bool operator==(const TextMark&, const TextMark&) = default;
+};
 
 class Canvas {
  public:
@@ -39,8 +54,14 @@ class Canvas {
   // One-pixel border with the brush: columns left ... right-1, rows
   // top ... bottom-1.
   void frameRect(int left, int top, int right, int bottom);
-  // Every pixel to one colour.
+  // Every pixel to one colour; the texts go too.
   void clear(Rgb color);
+
+  // Adds a text over the raster until the next clear. A text equal to one
+  // already there is not added twice: an operation run again over its own
+  // drawing leaves the same picture.
+  void addText(TextMark mark);
+  const std::vector<TextMark>& texts() const { return texts_; }
 
   // Outside the raster: clSilver.
   Rgb pixel(int x, int y) const;
@@ -52,6 +73,7 @@ class Canvas {
 
  private:
   std::vector<Rgb> pixels_;
+  std::vector<TextMark> texts_;
   Rgb pen_ = clBlack;
   Rgb brush_ = clWhite;
   int penX_ = 0;

@@ -1,6 +1,7 @@
 #include "window/CanvasView.h"
 
 #include <QPaintEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "window/Look.h"
@@ -36,10 +37,23 @@ const QImage& CanvasView::image() {
   return image_;
 }
 
+// The canvas's texts over its pixels, in the window's small font.
 void CanvasView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect() & QRect(0, 0, Canvas::kWidth, Canvas::kHeight);
   if (!dirty.isEmpty()) painter.drawImage(dirty, image(), dirty);
+  if (canvas_.texts().empty()) return;
+  painter.setFont(WindowFont(11, false));
+  const QFontMetrics metrics = painter.fontMetrics();
+  for (const TextMark& mark : canvas_.texts()) {
+    const QString text = QString::fromStdString(mark.text);
+    const int width = metrics.horizontalAdvance(text);
+    const int left = mark.endsAtX ? mark.x - width : mark.x;
+    const QRect box(left, mark.middle - metrics.height() / 2, width + 1, metrics.height());
+    if (!box.intersects(event->rect())) continue;
+    painter.setPen(ToQColor(mark.color));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+  }
 }
 
 }  // namespace bls
