@@ -1,8 +1,8 @@
 // Interaction speed at the window's defaults, whole events as the user raises
 // them (drawing included):
 // - a Handy Mode slider move (ScrollBar5 between two positions), with the
-//   default check boxes and with "Couple with Handy Mode sliders" checked (a
-//   dispersion run per move), with the slowest move and the share of moves
+//   default check boxes, with "Mode branches" checked and with "Couple with
+//   Handy Mode sliders" checked (a dispersion run per move), with the slowest move and the share of moves
 //   above 3 ms besides the mean;
 // - "Cij correlations" of the default pair at "XL", wall time.
 // The argument is the number of threads the long operations may use (1 = the
@@ -32,10 +32,11 @@ struct Session {
   bls::Form& form() { return events.workspace().form; }
 };
 
-void SliderMoves(benchmark::State& state, bool coupled) {
+void SliderMoves(benchmark::State& state, bool coupled, bool branches = false) {
   bls::test::ScratchDirectory directory;
   Session session(static_cast<int>(state.range(0)));
   session.form().setChecked(bls::ControlId::CheckBox21, coupled);
+  session.form().setChecked(bls::ControlId::CheckBox27, branches);
   int position = 0;
   // The mean hides a move that waits for the disk: the slowest one, and the
   // share of moves above 3 ms, are what the user feels.
@@ -58,6 +59,11 @@ void SliderMoves(benchmark::State& state, bool coupled) {
 
 void BM_HandySliderMove(benchmark::State& state) { SliderMoves(state, false); }
 BENCHMARK(BM_HandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With "Mode branches" checked: every mode traced once per move, past the
+// cut-offs, and its lines drawn.
+void BM_HandySliderMoveWithBranches(benchmark::State& state) { SliderMoves(state, false, true); }
+BENCHMARK(BM_HandySliderMoveWithBranches)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CoupledHandySliderMove(benchmark::State& state) { SliderMoves(state, true); }
 BENCHMARK(BM_CoupledHandySliderMove)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "numeric/Faults.h"
 #include "plotting/PlotFrames.h"
 #include "window/KomunikatBorlandC.h"
+#include "window/Look.h"
 #include "window/ProgressDialog.h"
 #include "window/RadioGroupBox.h"
 #include "window/TForm1.h"
@@ -244,6 +246,46 @@ class WindowTest : public QObject {
     QCOMPARE(boxes_.size(), std::size_t(1));
     QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"FormKeyPress", 1}}));
     QVERIFY(DrawnPixels(shown.client(), DetGArea()) > 0);
+  }
+
+  // "Mode branches": off at start-up; checked, its lines on the canvas and
+  // their labels painted over it by the window, in the label's colour.
+  void modeBranchesBoxShowsLinesAndLabels() {
+    Shown shown;
+    TForm1& w = shown.window;
+    auto* box = Find<QCheckBox>(w, "CheckBox27");
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), QStringLiteral("Mode branches"));
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(shown.runs, (std::vector<HandlerRun>{{"CheckBox27Click", 1}}));
+    QVERIFY(boxes_.empty());
+
+    const Canvas& canvas = w.events().workspace().canvas;
+    QCOMPARE(canvas.texts().size(), std::size_t(2));  // R and S1
+    const QImage client = shown.client();
+    for (const TextMark& label : canvas.texts()) {
+      // Left of its right end, around its middle row: pixels the raster does
+      // not have, some of them near the label's colour.
+      int painted = 0;
+      int coloured = 0;
+      for (int y = label.middle - 6; y <= label.middle + 6; ++y) {
+        for (int x = label.x - 16; x <= label.x + 1; ++x) {
+          const QRgb shownPixel = client.pixel(x, y);
+          if ((shownPixel & 0xFFFFFFu) == canvas.pixel(x, y)) continue;
+          ++painted;
+          const QColor c(shownPixel), want = ToQColor(label.color);
+          if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                  std::abs(c.blue() - want.blue()) < 60)
+            ++coloured;
+        }
+      }
+      QVERIFY2(painted > 5, label.text.c_str());
+      QVERIFY2(coloured > 0, label.text.c_str());
+    }
+    // Unchecked: the plain redraw, no labels.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(canvas.texts().empty());
   }
 
   // The window keeps what it drew when the platform repaints it.
