@@ -10,6 +10,7 @@
 
 #include "model/Conventions.h"
 #include "model/DetG.h"
+#include "model/StartingData.h"
 #include "physics/ModeBranches.h"
 #include "plotting/PlotAreas.h"
 #include "plotting/skala_position_0.h"
@@ -92,6 +93,8 @@ class LinePen {
       : canvas_(canvas), inside_(inside), dashed_(dashed) {}
 
   void segment(Point a, Point b) {
+    // A plot range of extreme numbers can map a point beyond any pixel.
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
     const auto clipped = Clip(a, b, inside_);
     if (!clipped) return;
     const auto [from, to] = *clipped;
@@ -255,13 +258,29 @@ std::string DrawLines(Workspace& ws, const LayeredHalfSpace& structure) {
   return {};
 }
 
+// The angle the det_g scan takes from the form as it reads now: the edit of
+// the column chosen in "Angle of incid.", or, for a column without a stored
+// angle, the scan's previous one. Not the model's angle of the latest scan,
+// which is stale until this event's scan runs.
+TFloat ScanAngle(const Workspace& ws) {
+  const int k = ws.form.itemIndex(ControlId::RadioGroup3);
+  if (k >= 0 && k < kAngleCount) {
+    const TFloat stored = ws.model.theta[static_cast<std::size_t>(k)];
+    if (stored != 0 && !std::isnan(stored)) {
+      return ws.form.number(TableColumnOf(k).angle) * static_cast<TFloat>(kDegreesToRadians);
+    }
+  }
+  return ws.model.selectedAngle;
+}
+
 // Draws the det_g marks; returns the tracing's refusal, if any.
 std::string DrawScanMarks(Workspace& ws, const LayeredHalfSpace& structure) {
   Model& m = ws.model;
+  const TFloat angle = ScanAngle(ws);
   const TFloat lambdaM = ws.form.number(ControlId::Edit4) * kLaserLineNmToM;
-  const TFloat qd = std::sin(m.selectedAngle) * kFourPi / lambdaM * structure.thicknessM;
+  const TFloat qd = std::sin(angle) * kFourPi / lambdaM * structure.thicknessM;
   // No scan angle yet, or a q d where the branches are not traced.
-  if (m.selectedAngle == 0 || !(qd >= kQdLowest && qd <= kQdHighest)) return {};
+  if (angle == 0 || !(qd >= kQdLowest && qd <= kQdHighest)) return {};
   const ModeBranchCache::Velocities& traced = TracedVelocities(ws, structure, qd);
   if (!traced.fault.empty()) return traced.fault;
 

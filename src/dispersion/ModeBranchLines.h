@@ -21,9 +21,10 @@ Rgb ModeBranchColor(ModeIndex mode);
 // parts solid, leaky parts dashed (4 pixels on, 3 off), improper stretches
 // left out, all clipped to the inside of the plot's frame, each mode labelled
 // at the right end of its line. Then, on the det_g plot, a dotted vertical
-// line at each true mode velocity at the q d of the latest det_g scan
-// (its angle, the laser line and the thickness as det_g reads them), when it
-// lies strictly inside the scan's velocity range.
+// line at each true mode velocity at the q d the det_g scan forms (the
+// angle chosen in "Angle of incid." as the scan reads it, the laser line and
+// the thickness as det_g reads them), when it lies strictly inside the
+// scan's velocity range.
 //
 // A material the physics refuses, or a mode that cannot be found, draws no
 // branch and no mark and shows the reason as a text in the dispersion plot:

@@ -175,6 +175,34 @@ TEST_F(ModeBranchesTest, DetGMarksSitAtTheTrueModesOfTheScannedAngle) {
   }
 }
 
+TEST_F(ModeBranchesTest, DetGMarksFollowTheAngleChosenNowNotTheLastScanned) {
+  form().setChecked(ControlId::CheckBox27, true);
+  form().setItemIndex(ControlId::RadioGroup3, 0);  // 40 degrees
+  events.Button7Click();
+  const auto rColumn = [&](int item) {
+    const TFloat theta = form().number(item == 0 ? ControlId::Edit15 : ControlId::Edit93) * kPi / 180;
+    const TFloat qd = std::sin(theta) * 4 * kPi / form().number(ControlId::Edit4) * form().number(ControlId::Edit6);
+    return static_cast<int>(DetGArea().left + (referenceModes(qd)[0] - 3000) / 3000 * DetGArea().width);
+  };
+  const auto marked = [&](int column) {
+    const PixelRect& a = DetGArea();
+    int count = 0;
+    for (int x = column - 1; x <= column + 1; ++x)
+      for (int y = a.top + 1; y < a.top + a.height - 1; ++y) count += canvas().pixel(x, y) == ModeBranchColor(0);
+    return count;
+  };
+  const int at40 = rColumn(0);
+  ASSERT_GT(std::abs(at40 - rColumn(4)), 20);
+  ASSERT_GT(marked(at40), 0);
+  // Another angle chosen without its event, then Enter: the measured points
+  // (and the branches with them) come before this event's scan.
+  form().setItemIndex(ControlId::RadioGroup3, 4);
+  events.FormKeyPress(13);
+  ASSERT_TRUE(faults.empty());
+  EXPECT_EQ(marked(at40), 0);
+  EXPECT_GT(marked(rColumn(4)), 0);
+}
+
 TEST_F(ModeBranchesTest, HandySliderMovesRedrawTheBranches) {
   redrawWithBranches();
   const TFloat qd = 1.1L;

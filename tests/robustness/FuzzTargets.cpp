@@ -266,7 +266,7 @@ Action DecodeAction(Reader& in, const Form& form) {
   static const C kGroups[] = {C::RadioGroup3, C::RadioGroup4, C::RadioGroup1, C::RadioGroup2};
   static const C kCheckBoxes[] = {C::CheckBox21, C::CheckBox22, C::CheckBox25, C::CheckBox26,
                                   C::CheckBox9,  C::CheckBox10, C::CheckBox23, C::CheckBox24,
-                                  C::CheckBox5,  C::CheckBox1,  C::CheckBox16};
+                                  C::CheckBox5,  C::CheckBox1,  C::CheckBox16, C::CheckBox27};
   const std::uint8_t kind = in.byte() % 6;
   const std::uint8_t a = in.byte();
   const std::uint8_t b = in.byte();
