@@ -151,18 +151,22 @@ void ShowFault(Canvas& canvas, const PixelRect& area, const std::string& text) {
     std::size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(start, end - start);
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kCharactersPerLine) lines.emplace_back();
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kCharactersPerLine)
+      lines.emplace_back();
     if (!lines.back().empty()) lines.back() += ' ';
     lines.back() += word;
     start = end + 1;
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    canvas.addText({area.left + 4, area.top + 8 + kLineHeight * static_cast<int>(i), lines[i], clBlack, false});
+    canvas.addText(
+        {area.left + 4, area.top + 8 + kLineHeight * static_cast<int>(i), lines[i], clBlack, false});
   }
 }
 
 // The current modified constants with the densities as det_g reads them.
-LayeredHalfSpace CurrentStructure(const Workspace& ws) { return ModifiedHalfSpace(ws.model, ReadDetGInputs(ws.form)); }
+LayeredHalfSpace CurrentStructure(const Workspace& ws) {
+  return ModifiedHalfSpace(ws.model, ReadDetGInputs(ws.form));
+}
 
 const ModeBranchCache::Paths& TracedPaths(Workspace& ws, const LayeredHalfSpace& s, std::vector<TFloat> qd,
                                           TFloat cutOffLimit) {
@@ -212,7 +216,8 @@ std::string DrawLines(Workspace& ws, const LayeredHalfSpace& structure) {
   const TFloat vMin = form.number(coupled ? ControlId::Edit180 : ControlId::Edit173);
   const TFloat vMax = form.number(coupled ? ControlId::Edit181 : ControlId::Edit177);
   // A plot without a width or a height has no place for a line.
-  if (!(xMax > xMin) || !(vMax > vMin) || !std::isfinite(xMax - xMin) || !std::isfinite(vMax - vMin)) return {};
+  if (!(xMax > xMin) || !(vMax > vMin) || !std::isfinite(xMax - xMin) || !std::isfinite(vMax - vMin))
+    return {};
   const TFloat qdLow = std::max(xMin / 100, kQdLowest);
   const TFloat qdHigh = std::min(xMax / 100, kQdHighest);
   if (!(qdHigh > qdLow)) return {};
@@ -226,8 +231,8 @@ std::string DrawLines(Workspace& ws, const LayeredHalfSpace& structure) {
   const ModeBranchCache::Paths& traced = TracedPaths(ws, structure, std::move(qd), cutOffLimit);
   if (!traced.fault.empty()) return traced.fault;
 
-  const PlotScale scale = MakePlotScale(area.left, area.top, area.width, area.height, xMin, vMin, xMax - xMin,
-                                        vMax - vMin);
+  const PlotScale scale =
+      MakePlotScale(area.left, area.top, area.width, area.height, xMin, vMin, xMax - xMin, vMax - vMin);
   const auto toPixel = [&](const PathPoint& p) {
     return Point{static_cast<double>(100 * p.qd * scale.xPixelsPerWorld + scale.xPixelAtWorld0),
                  static_cast<double>(p.velocity.real() * scale.yPixelsPerWorld + scale.yPixelAtWorld0)};
@@ -253,7 +258,8 @@ std::string DrawLines(Workspace& ws, const LayeredHalfSpace& structure) {
     // Just above the line's right end, or below it where the frame is near.
     int middle = Pixel(end.at.y) - 7;
     if (middle < area.top + 7) middle = Pixel(end.at.y) + 8;
-    ws.canvas.addText({std::max(Pixel(end.at.x) - 1, area.left + 16), middle, ModeName(path.mode), color, true});
+    ws.canvas.addText(
+        {std::max(Pixel(end.at.x) - 1, area.left + 16), middle, ModeName(path.mode), color, true});
   }
   return {};
 }
@@ -296,7 +302,8 @@ std::string DrawScanMarks(Workspace& ws, const LayeredHalfSpace& structure) {
     if (!(column >= area.left + 1 && column <= area.left + area.width - 2)) continue;
     const Rgb color = ModeBranchColor(static_cast<ModeIndex>(mode));
     // Dotted, so that the det_g curve stays visible under it.
-    for (int y = area.top + 1; y < area.top + area.height - 1; y += 2) ws.canvas.setPixel(Pixel(column), y, color);
+    for (int y = area.top + 1; y < area.top + area.height - 1; y += 2)
+      ws.canvas.setPixel(Pixel(column), y, color);
   }
   return {};
 }

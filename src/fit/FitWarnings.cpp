@@ -71,9 +71,10 @@ FitWarning LeakyWarning(const std::vector<LeakyPeak>& leaky) {
     list += (list.empty() ? "" : ", ") + ModeName(p.peak.mode) + " at " + Text(p.peak.angleDeg, 10) +
             " deg (intrinsic width " + Text(p.widthGHz, 3) + " GHz)";
   }
-  return {"leaky", "fitted on the leaky part of the mode, below its cut-off, with the real part of its complex "
-                   "frequency as the peak: " +
-                       list + "; a measured line is broader still (instrument, aperture)"};
+  return {"leaky",
+          "fitted on the leaky part of the mode, below its cut-off, with the real part of its complex "
+          "frequency as the peak: " +
+              list + "; a measured line is broader still (instrument, aperture)"};
 }
 
 FitWarning EdgeWarning(const SampleValues& values, const std::vector<FitParameter>& free) {

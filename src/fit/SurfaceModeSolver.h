@@ -44,7 +44,8 @@ class SurfaceModeSolver {
   }
   // The secular function at a complex alpha (the leaky sheet: Re and Im
   // < 0), analytic there; needed only by a solver that gives leaky points.
-  virtual ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd, ComplexTFloat alpha) const {
+  virtual ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd,
+                                       ComplexTFloat alpha) const {
     return secular(structure, qd, alpha.real());
   }
 };
@@ -57,7 +58,8 @@ class BranchModeSolver : public SurfaceModeSolver {
   TFloat secular(const LayeredHalfSpace& structure, TFloat qd, TFloat alpha) const override;
   std::vector<std::optional<PathPoint>> pastCutOff(const LayeredHalfSpace& structure, ModeIndex mode,
                                                    const std::vector<TFloat>& qd) const override;
-  ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd, ComplexTFloat alpha) const override;
+  ComplexTFloat complexSecular(const LayeredHalfSpace& structure, TFloat qd,
+                               ComplexTFloat alpha) const override;
 };
 
 }  // namespace bls

@@ -1,7 +1,7 @@
 #include "window/CanvasView.h"
 
-#include <QPaintEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "window/Look.h"

@@ -121,11 +121,12 @@ TEST_F(ModeBranchesTest, LeakyPartIsDashedAndTheTruePartSolid) {
   const int cutOffColumn = dispersionPixel(above, 0).first;
   // Far enough left of it, the leaky part lies above the substrate's
   // transverse velocity, where no true mode can be.
-  const Material substrate = IsotropicMaterial(form().number(ControlId::Edit1), model().c11SubMod,
-                                               model().c12SubMod);
+  const Material substrate =
+      IsotropicMaterial(form().number(ControlId::Edit1), model().c11SubMod, model().c12SubMod);
   const int transverseRow = dispersionPixel(0, TransverseVelocity(substrate)).second;
   for (int x = a.left + 2; x < cutOffColumn - 10; ++x)
-    for (int y = transverseRow; y < a.top + a.height - 1; ++y) EXPECT_NE(canvas().pixel(x, y), s1) << x << ", " << y;
+    for (int y = transverseRow; y < a.top + a.height - 1; ++y)
+      EXPECT_NE(canvas().pixel(x, y), s1) << x << ", " << y;
   // Columns left of the cut-off: S1 in some, gaps of the dashes in others.
   int on = 0, off = 0;
   for (int x = a.left + 2; x < cutOffColumn - 10; ++x) (columnCount(x, s1) > 0 ? on : off) += 1;
@@ -166,7 +167,8 @@ TEST_F(ModeBranchesTest, DetGMarksSitAtTheTrueModesOfTheScannedAngle) {
       // Dotted over the plot's height: every other row.
       int marked = 0;
       for (int x = column - 1; x <= column + 1; ++x)
-        for (int y = a.top + 1; y < a.top + a.height - 1; ++y) marked += canvas().pixel(x, y) == color ? 1 : 0;
+        for (int y = a.top + 1; y < a.top + a.height - 1; ++y)
+          marked += canvas().pixel(x, y) == color ? 1 : 0;
       EXPECT_GT(marked, a.height / 2 - 5) << "mode " << mode;
       EXPECT_LT(marked, a.height / 2 + 5) << "mode " << mode;
       for (int x : {column - 4, column + 4})
@@ -181,14 +183,16 @@ TEST_F(ModeBranchesTest, DetGMarksFollowTheAngleChosenNowNotTheLastScanned) {
   events.Button7Click();
   const auto rColumn = [&](int item) {
     const TFloat theta = form().number(item == 0 ? ControlId::Edit15 : ControlId::Edit93) * kPi / 180;
-    const TFloat qd = std::sin(theta) * 4 * kPi / form().number(ControlId::Edit4) * form().number(ControlId::Edit6);
+    const TFloat qd =
+        std::sin(theta) * 4 * kPi / form().number(ControlId::Edit4) * form().number(ControlId::Edit6);
     return static_cast<int>(DetGArea().left + (referenceModes(qd)[0] - 3000) / 3000 * DetGArea().width);
   };
   const auto marked = [&](int column) {
     const PixelRect& a = DetGArea();
     int count = 0;
     for (int x = column - 1; x <= column + 1; ++x)
-      for (int y = a.top + 1; y < a.top + a.height - 1; ++y) count += canvas().pixel(x, y) == ModeBranchColor(0);
+      for (int y = a.top + 1; y < a.top + a.height - 1; ++y)
+        count += canvas().pixel(x, y) == ModeBranchColor(0);
     return count;
   };
   const int at40 = rColumn(0);

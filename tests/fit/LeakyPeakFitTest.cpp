@@ -105,11 +105,12 @@ TEST(LeakyPeakFit, TheSlopeOfTheLeakyPeakFollowsTheReference) {
   up.c11Layer += h;
   down.c11Layer -= h;
   const long double expected =
-      (LeakyVelocity(up, kLeakyAngle, leaky).real() - LeakyVelocity(down, kLeakyAngle, leaky).real()) / (2 * h);
+      (LeakyVelocity(up, kLeakyAngle, leaky).real() - LeakyVelocity(down, kLeakyAngle, leaky).real()) /
+      (2 * h);
 
   const BranchModeSolver solver;
-  const std::vector<std::optional<PathPoint>> at =
-      solver.pastCutOff(Structure(truth), 1, {BackscatteringQd(kLeakyAngle, truth.lambdaNm, truth.thicknessNm)});
+  const std::vector<std::optional<PathPoint>> at = solver.pastCutOff(
+      Structure(truth), 1, {BackscatteringQd(kLeakyAngle, truth.lambdaNm, truth.thicknessNm)});
   ASSERT_TRUE(at[0].has_value());
   ASSERT_EQ(at[0]->kind, BranchKind::Leaky);
   EXPECT_NEAR(static_cast<double>(at[0]->velocity.real()), static_cast<double>(leaky.real()), 1e-6);

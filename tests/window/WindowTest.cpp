@@ -277,7 +277,8 @@ class WindowTest : public QObject {
           ++painted;
           const QColor c(shownPixel), want = ToQColor(label.color);
           if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
-                  std::abs(c.blue() - want.blue()) < 60)
+                  std::abs(c.blue() - want.blue()) <
+              60)
             ++coloured;
         }
       }
