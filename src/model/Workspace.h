@@ -3,6 +3,9 @@
 // operations report progress and use threads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "form/Form.h"
 #include "model/Model.h"
 #include "model/Progress.h"
@@ -11,12 +14,26 @@
 
 namespace bls {
 
+// One cell of a correlation map as it is painted: the swept constants (GPa)
+// and the cell's value.
+struct MapCellValue {
+  TFloat x = 0;
+  TFloat y = 0;
+  TFloat value = 0;
+};
+
 struct Workspace {
   Form form;
   Model model;
   Canvas canvas;
   TMacierzeZespol boundaryMatrix;
   RunControl run;
+  // Where the command line takes the results the window only shows or
+  // writes: when set, a det_g scan appends its lines here instead of writing
+  // "test.txt", and a correlation map appends every cell it paints (in
+  // painting order, painted in a colour or not).
+  std::string* scanOutput = nullptr;
+  std::vector<MapCellValue>* mapCells = nullptr;
 };
 
 }  // namespace bls
