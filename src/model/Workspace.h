@@ -3,6 +3,9 @@
 // operations report progress and use threads, and the latest mode branches.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "form/Form.h"
 #include "model/Model.h"
 #include "model/ModeBranchCache.h"
@@ -12,6 +15,14 @@
 
 namespace bls {
 
+// One cell of a correlation map as it is painted: the swept constants (GPa)
+// and the cell's value.
+struct MapCellValue {
+  TFloat x = 0;
+  TFloat y = 0;
+  TFloat value = 0;
+};
+
 struct Workspace {
   Form form;
   Model model;
@@ -19,6 +30,12 @@ struct Workspace {
   TMacierzeZespol boundaryMatrix;
   RunControl run;
   ModeBranchCache branches;
+  // Where the command line takes the results the window only shows or
+  // writes: when set, a det_g scan appends its lines here instead of writing
+  // "test.txt", and a correlation map appends every cell it paints (in
+  // painting order, painted in a colour or not).
+  std::string* scanOutput = nullptr;
+  std::vector<MapCellValue>* mapCells = nullptr;
 };
 
 }  // namespace bls
