@@ -11,6 +11,7 @@
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"
 #include "fitting/DispersionCurves.h"
+#include "io/TablePeaks.h"
 #include "model/HandyMode.h"
 #include "model/StartingData.h"
 #include "plotting/AxisLabels.h"
@@ -145,7 +146,11 @@ void FormEvents::Button6Click() {
     drawMeasuredPoints(ws_);
     scanDetG(ws_);
     drawPlotFrames(ws_.canvas);
-    drawCorrelationMap(ws_);
+    if (ws_.form.checked(ControlId::CheckBox30)) {
+      drawChiSquareMap(ws_, ReadMeasuredTable(ws_.form));
+    } else {
+      drawCorrelationMap(ws_);
+    }
   });
 }
 

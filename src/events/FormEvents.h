@@ -57,7 +57,7 @@ class FormEvents {
   void Button2Click();  // "Exit"
   void Button4Click();  // "Disperssions"
   void Button5Click();  // "Take starting data"
-  void Button6Click();  // "Cij correlations"
+  void Button6Click();  // "Cij correlations": the g correlator, or delta chi2 with "Δχ² map" checked
   void Button7Click();  // "det_g"
   void Button8Click();  // "modyfied->starting"
   void RadioGroup3Click();

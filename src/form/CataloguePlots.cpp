@@ -44,6 +44,8 @@ void AddControlsBetweenPlots(Builder& b) {
   b.checkBox(CheckBox22, std::nullopt, {299, 650, 77, 16}, "Couple figs.", true);
   b.button(Button4, std::nullopt, {300, 668, 77, 21}, "Disperssions");
   b.button(Button1, std::nullopt, {300, 691, 77, 21}, "Redraw");
+  // The fit of the measured table, beside the plot it fits.
+  b.button(Button9, std::nullopt, {220, 714, 74, 21}, "Fit...");
 }
 
 void AddDetGPlot(Builder& b) {
