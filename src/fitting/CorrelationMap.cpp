@@ -521,7 +521,7 @@ void drawMapGrid(Workspace& ws) {
 }
 
 void drawCorrelationMap(Workspace& ws) {
-  ws.form.setText(ControlId::Edit236, "");
+  ws.mapCaption.clear();
   const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
   const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
   if (const MapPair* pair = MapPairOf(xItem, yItem)) {
@@ -535,7 +535,8 @@ void drawCorrelationMap(Workspace& ws) {
 }
 
 ChiSquareGrid drawChiSquareMap(Workspace& ws, const MeasuredPeaks& peaks) {
-  ws.form.setText(ControlId::Edit236, std::string(kChiSquareMapCaption));
+  ws.mapCaption = kChiSquareMapCaption;
+  ws.mapCaptionClears = ws.canvas.clears();
   const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
   const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
   if (const MapPair* pair = MapPairOf(xItem, yItem)) {

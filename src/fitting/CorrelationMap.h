@@ -16,11 +16,12 @@ void drawCorrelationMap(Workspace& ws);
 // The same pair, ranges and cells painted by chi2 of `peaks` above the
 // map's own minimum (sigmas absolute; every other value as the plots have
 // it, not refitted), with the grid and the 1 and 2 sigma contours (delta chi2
-// = 2.30 white, 6.18 black) on top. The caption edit says what is shown; the
-// model, the sliders and the g correlator read-out stay as they are.
+// = 2.30 white, 6.18 black) on top. The workspace's map caption says what is
+// shown; the model, the sliders and the g correlator read-out stay as they are.
 // Returns the grid behind the cells (empty for a pair that has no map).
 ChiSquareGrid drawChiSquareMap(Workspace& ws, const MeasuredPeaks& peaks);
-inline constexpr std::string_view kChiSquareMapCaption = "Δχ² to its minimum, σ absolute, rest fixed";
+inline constexpr std::string_view kChiSquareMapCaption =
+    "Δχ² to the map's minimum; σ absolute; other parameters fixed";
 
 // Black grid over the map area at whole GPa values.
 void drawMapGrid(Workspace& ws);

@@ -40,13 +40,6 @@ void AddMap(Builder& b) {
   b.slider(TrackBar1, std::nullopt, {991, 104, 24, 197}, Orientation::Vertical, 1, 1000, 10);
   b.swatch(Panel7, 998, 101, clFuchsia, 1);
   b.swatch(Panel6, 998, 293, clRed, 1);
-  // What the map paints, in the strip under "Correlation x": the g correlator
-  // (unchecked) or delta chi2 of the measured table; the map writes its
-  // caption beside the box, the window shows the colour scale beneath.
-  b.checkBox(CheckBox30, std::nullopt, {650, 371, 70, 15}, "Δχ² map", false);
-  ControlEntry& caption = b.place(Edit236, std::nullopt, {722, 371, 178, 14});
-  caption.borderless = true;
-  caption.display = true;
 }
 
 void AddReadOutsAndBadge(Builder& b) {

@@ -44,8 +44,11 @@ void AddControlsBetweenPlots(Builder& b) {
   b.checkBox(CheckBox22, std::nullopt, {299, 650, 77, 16}, "Couple figs.", true);
   b.button(Button4, std::nullopt, {300, 668, 77, 21}, "Disperssions");
   b.button(Button1, std::nullopt, {300, 691, 77, 21}, "Redraw");
-  // The fit of the measured table, beside the plot it fits.
-  b.button(Button9, std::nullopt, {220, 714, 74, 21}, "Fit...");
+  // The fit of the measured table, beside the plot it fits, and what
+  // "Cij correlations" paints: the g correlator (unchecked) or delta chi2 of
+  // the measured table. The only room left in the layout.
+  b.button(Button9, std::nullopt, {216, 715, 62, 21}, "Fit...");
+  b.checkBox(CheckBox30, std::nullopt, {284, 717, 94, 17}, "Δχ² map", false);
 }
 
 void AddDetGPlot(Builder& b) {

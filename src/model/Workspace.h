@@ -3,6 +3,9 @@
 // operations report progress and use threads.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "form/Form.h"
 #include "model/Model.h"
 #include "model/Progress.h"
@@ -17,6 +20,11 @@ struct Workspace {
   Canvas canvas;
   TMacierzeZespol boundaryMatrix;
   RunControl run;
+  // What the correlation map shows when it is not the g correlator, for the
+  // window to caption the map with; it holds while the canvas has not been
+  // cleared since (mapCaptionClears == canvas.clears()).
+  std::string mapCaption;
+  std::uint64_t mapCaptionClears = 0;
 };
 
 }  // namespace bls

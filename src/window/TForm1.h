@@ -14,7 +14,9 @@ class QScrollArea;
 namespace bls {
 
 class CanvasView;
+class FitDialog;
 class FormBinding;
+class MapScale;
 class ProgressDialogMonitor;
 
 class TForm1 : public QMainWindow {
@@ -29,9 +31,13 @@ class TForm1 : public QMainWindow {
   QWidget* control(ControlId id) const { return widgets_[id]; }
   // The progress dialog of long operations.
   ProgressDialogMonitor& progress() { return *progress_; }
+  // "Fit...": shows the fit dialog, made at the first call. (A "Fit..." entry
+  // of a menu bar calls this too.)
+  FitDialog* openFitDialog();
 
  private:
   bool keyPressed(int character);
+  void afterEvent();
 
   FormEvents events_;
   QScrollArea* scrollArea_ = nullptr;
@@ -39,6 +45,8 @@ class TForm1 : public QMainWindow {
   ControlWidgets widgets_;
   std::unique_ptr<FormBinding> binding_;
   std::unique_ptr<ProgressDialogMonitor> progress_;
+  FitDialog* fitDialog_ = nullptr;
+  MapScale* mapScale_ = nullptr;
 };
 
 // "BLS phonons data simulator - single layer/substrate - pure sagittal motions

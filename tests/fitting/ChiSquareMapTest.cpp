@@ -120,7 +120,7 @@ TEST(ChiSquareMap, MinimumCellLiesWithinOneCellOfTheFitOfTheSamePair) {
   EXPECT_NEAR(static_cast<double>(grid.ys[grid.minRow]), fit.parameters[1].value, step);
   EXPECT_LE(*grid.minimum, fit.chi2 * 1.5) << "a cell within one step of the best fit";
   EXPECT_GE(*grid.minimum, fit.chi2 * (1 - 1e-9)) << "no cell below the fitted minimum";
-  EXPECT_FALSE(w.ws().form.text(ControlId::Edit236).empty());
+  EXPECT_EQ(w.ws().mapCaption, kChiSquareMapCaption);
 }
 
 TEST(ChiSquareMap, OneSigmaContourMatchesTheCovarianceEllipseOfTheFit) {
@@ -184,7 +184,7 @@ TEST(ChiSquareMap, CancelStopsBeforeAnyCellAndTheGMapAfterwardsIsTheUsualOne) {
   w.window.Button6Click();
 
   EXPECT_TRUE(w.ws().canvas.pixels() == plain.ws().canvas.pixels()) << "the g map's pixels";
-  EXPECT_EQ(w.ws().form.text(ControlId::Edit236), "");
+  EXPECT_EQ(w.ws().mapCaption, "");
 }
 
 }  // namespace
