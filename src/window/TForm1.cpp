@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 
+#include "io/RecentFiles.h"
 #include "plotting/PlotAreas.h"
 #include "window/CanvasView.h"
+#include "window/FilePrompts.h"
 #include "window/FitDialog.h"
 #include "window/FormBinding.h"
 #include "window/KeyPreview.h"
@@ -30,9 +33,9 @@ QString WindowCaption() {
       "MURAXO ver. 1.0_SL");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts()) {
   SetCurrentSink(&WindowMessageSink());
-  setWindowTitle(WindowCaption());
+  setWindowTitle(WindowTitle(QString()));
   setFont(WindowFont(11));
   SetSurfaceColors(this, clSilver, clWindowText);
   move(32, 43);
@@ -77,10 +80,24 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The event table ran the creation event when it was made; the widgets
   // still show the catalogue defaults.
   binding_->syncFromForm();
+
+  // The menu bar sits above the scroll area: the client area below keeps
+  // every control and pixel where it was.
+  buildMenuBar();
+  addFileMenuEntry(FileMenuGroup::Analysis, QStringLiteral("&Fit..."), [this] { openFitDialog(); });
+  // Typing runs no event: the unsaved mark follows each edit.
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto id = static_cast<ControlId>(i);
+    if (KindOf(id) != ControlKind::Edit && KindOf(id) != ControlKind::MaskEdit) continue;
+    connect(static_cast<QLineEdit*>(widgets_[id]), &QLineEdit::textEdited, this,
+            [this] { documentChanged(); });
+  }
+  savedText_ = currentProjectText();
 }
 
 void TForm1::afterEvent() {
   view_->refreshIfChanged();
+  documentChanged();
   const Workspace& ws = events_.workspace();
   const bool captioned = !ws.mapCaption.empty() && ws.mapCaptionClears == ws.canvas.clears();
   mapScale_->setCaption(QString::fromStdString(ws.mapCaption));
