@@ -45,8 +45,10 @@ void MapScale::paintEvent(QPaintEvent*) {
                         static_cast<int>(band.color & 0xFF));
     painter.fillRect(box, colour);
     painter.setPen(colour.lightness() > 110 ? Qt::black : Qt::white);
-    const QString text = std::isinf(band.upper) ? QStringLiteral("more")
-                                                : QStringLiteral("<") + QString::number(band.upper, 'g', 3);
+    // Boxes of some 25 pixels: thousands as "k".
+    const QString bound = band.upper >= 1000 ? QString::number(band.upper / 1000, 'g', 3) + QStringLiteral("k")
+                                             : QString::number(band.upper, 'g', 3);
+    const QString text = std::isinf(band.upper) ? QStringLiteral("more") : QStringLiteral("<") + bound;
     painter.drawText(box, Qt::AlignCenter, text);
   }
 }
