@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@
 #include "window/FitDialog.h"
 #include "window/ResidualPlot.h"
 #include "window/KomunikatBorlandC.h"
+#include "window/ProgressDialog.h"
 #include "window/TForm1.h"
 
 using namespace bls;
@@ -105,6 +108,33 @@ class FitDialogTest : public QObject {
     QVERIFY(std::fabs(Number(Find<QLineEdit>(window, "MaskEdit2")) - c11) < 0.001 * c11);
     QVERIFY(std::fabs(Number(Find<QLineEdit>(window, "MaskEdit15")) - 1.4 * c11) < 0.001 * c11);
     QVERIFY(std::fabs(Find<QLabel>(*dialog, "current_c11_layer")->text().toDouble() - c11) < 1e-7 * c11);
+  }
+
+  // Cancel in the progress dialog of long work stops the fit: no result to apply.
+  void cancelStopsTheFit() {
+    TForm1 window;
+    window.show();
+    window.progress().setShowDelay(std::chrono::milliseconds(0));
+    FitDialog* dialog = window.openFitDialog();
+    Find<QCheckBox>(*dialog, "free_thickness_nm")->setChecked(true);
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QProgressDialog* progress = window.progress().dialog();
+      if (progress == nullptr || !progress->isVisible() || cancelled) return;
+      cancelled = true;
+      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    poll.start();
+    QTest::mouseClick(Find<QPushButton>(*dialog, "fitButton"), Qt::LeftButton);
+    poll.stop();
+    QVERIFY(cancelled);
+    QVERIFY(dialog->result().has_value());
+    QVERIFY(dialog->result()->cancelled);
+    QVERIFY(!dialog->result()->converged);
+    QVERIFY(!Find<QPushButton>(*dialog, "applyButton")->isEnabled());
+    QVERIFY(window.progress().dialog() == nullptr);
   }
 
   void mapCheckBoxPaintsDeltaChiSquareWithCaptionAndScale() {
