@@ -38,7 +38,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kColumnsPerBatch = 4;
 
 // chi2 of one cell; NaN where the physics refuses the sample or misses a root.
-double CellChiSquare(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks) {
+double CellChiSquare(const SurfaceModeSolver& solver, const SampleValues& values,
+                     const MeasuredPeaks& peaks) {
   if (PhysicalRangeViolation(values)) return kNaN;
   try {
     return ChiSquareAt(solver, values, peaks);
@@ -93,11 +94,15 @@ const std::vector<ChiSquareBand>& ChiSquareBands() {
   // three a band: a map of the default constants against the default table
   // spans delta chi2 from 0 to some 1e5.
   static const std::vector<ChiSquareBand> bands = {
-      {kOneSigmaLevel2D, clRed},  {kTwoSigmaLevel2D, clOrange},
+      {kOneSigmaLevel2D, clRed},
+      {kTwoSigmaLevel2D, clOrange},
       {11.8, clYellow},  // 3 sigma
-      {30, clLime},      {100, clTeal},
-      {300, clBlue},     {1000, clFuchsia},
-      {3000, clViolet},  {std::numeric_limits<double>::infinity(), clRedBrown},
+      {30, clLime},
+      {100, clTeal},
+      {300, clBlue},
+      {1000, clFuchsia},
+      {3000, clViolet},
+      {std::numeric_limits<double>::infinity(), clRedBrown},
   };
   return bands;
 }

@@ -36,12 +36,18 @@ constexpr int kIterationsPerStart = 30;
 
 QString Label(FitParameter p) {
   switch (p) {
-    case FitParameter::C11Layer: return QStringLiteral("c11 layer (GPa)");
-    case FitParameter::C12Layer: return QStringLiteral("c12 layer (GPa)");
-    case FitParameter::C11Substrate: return QStringLiteral("c11 substrate (GPa)");
-    case FitParameter::C12Substrate: return QStringLiteral("c12 substrate (GPa)");
-    case FitParameter::ThicknessNm: return QStringLiteral("thickness (nm)");
-    case FitParameter::DensityLayer: return QStringLiteral("density layer (kg/m3)");
+    case FitParameter::C11Layer:
+      return QStringLiteral("c11 layer (GPa)");
+    case FitParameter::C12Layer:
+      return QStringLiteral("c12 layer (GPa)");
+    case FitParameter::C11Substrate:
+      return QStringLiteral("c11 substrate (GPa)");
+    case FitParameter::C12Substrate:
+      return QStringLiteral("c12 substrate (GPa)");
+    case FitParameter::ThicknessNm:
+      return QStringLiteral("thickness (nm)");
+    case FitParameter::DensityLayer:
+      return QStringLiteral("density layer (kg/m3)");
   }
   return {};
 }
@@ -98,12 +104,12 @@ FitDialog::FitDialog(FormEvents& events, ProgressMonitor& progress,
   setModal(false);
 
   auto* table = new QGridLayout;
-  const QStringList headers = {QStringLiteral("parameter"),   QStringLiteral("free"),
-                               QStringLiteral("current"),     QStringLiteral("fitted"),
+  const QStringList headers = {QStringLiteral("parameter"),  QStringLiteral("free"),
+                               QStringLiteral("current"),    QStringLiteral("fitted"),
                                QStringLiteral("± absolute"), QStringLiteral("± scaled")};
   for (int c = 0; c < headers.size(); ++c) {
     auto* header = new QLabel(QStringLiteral("<b>%1</b>").arg(headers[c]));
-    header->setToolTip(c == 4   ? QStringLiteral("standard uncertainty, the measured sigmas taken as absolute")
+    header->setToolTip(c == 4 ? QStringLiteral("standard uncertainty, the measured sigmas taken as absolute")
                        : c == 5 ? QStringLiteral("the same times sqrt(chi2 / dof)")
                                 : QString());
     table->addWidget(header, 0, c);
@@ -131,7 +137,8 @@ FitDialog::FitDialog(FormEvents& events, ProgressMonitor& progress,
   fitButton_->setObjectName(QStringLiteral("fitButton"));
   applyButton_ = new QPushButton(QStringLiteral("Apply"));
   applyButton_->setObjectName(QStringLiteral("applyButton"));
-  applyButton_->setToolTip(QStringLiteral("the fitted values into the starting edits, then Take starting data"));
+  applyButton_->setToolTip(
+      QStringLiteral("the fitted values into the starting edits, then Take starting data"));
   copyButton_ = new QPushButton(QStringLiteral("Copy"));
   copyButton_->setObjectName(QStringLiteral("copyButton"));
   auto* close = new QPushButton(QStringLiteral("Close"));
@@ -148,8 +155,9 @@ FitDialog::FitDialog(FormEvents& events, ProgressMonitor& progress,
   buttons->addStretch();
   buttons->addWidget(close);
 
-  status_ = new QLabel(QStringLiteral("Check the parameters to fit and press Fit; the others stay at their "
-                                      "current values."));
+  status_ =
+      new QLabel(QStringLiteral("Check the parameters to fit and press Fit; the others stay at their "
+                                "current values."));
   status_->setObjectName(QStringLiteral("status"));
   status_->setWordWrap(true);
 
@@ -222,7 +230,8 @@ void FitDialog::showResult() {
   if (converged) {
     for (const ParameterEstimate& e : result_->parameters) {
       const auto k = static_cast<std::size_t>(
-          std::find(kAllFitParameters.begin(), kAllFitParameters.end(), e.parameter) - kAllFitParameters.begin());
+          std::find(kAllFitParameters.begin(), kAllFitParameters.end(), e.parameter) -
+          kAllFitParameters.begin());
       rows_[k].value->setText(Number(e.value, 8));
       rows_[k].uncertainty->setText(Number(e.uncertainty, 3));
       rows_[k].scaled->setText(Number(e.uncertaintyScaled, 3));
@@ -232,7 +241,8 @@ void FitDialog::showResult() {
                           .arg(result_->dof)
                           .arg(Number(result_->reducedChi2, 4))
                           .arg(Number(result_->pValue, 3));
-    for (const FitWarning& w : result_->warnings) summary += QStringLiteral("\nWarning: ") + QString::fromStdString(w.text);
+    for (const FitWarning& w : result_->warnings)
+      summary += QStringLiteral("\nWarning: ") + QString::fromStdString(w.text);
     status_->setText(summary);
   } else if (result_) {
     status_->setText(result_->cancelled ? QStringLiteral("The fit was cancelled: no result.")

@@ -28,8 +28,8 @@ class FitDialog : public QDialog {
  public:
   // `runEvent` runs a change of the window's state as an event of the window
   // (its widgets then show the Form); `progress` shows long work.
-  FitDialog(FormEvents& events, ProgressMonitor& progress, std::function<void(const std::function<void()>&)> runEvent,
-            QWidget* parent = nullptr);
+  FitDialog(FormEvents& events, ProgressMonitor& progress,
+            std::function<void(const std::function<void()>&)> runEvent, QWidget* parent = nullptr);
 
   // The result of the latest Fit, converged or not; nothing before the first.
   const std::optional<FitResult>& result() const { return result_; }

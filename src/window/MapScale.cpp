@@ -16,8 +16,9 @@ constexpr int kCaptionHeight = 12;
 
 MapScale::MapScale(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MapScale"));
-  setToolTip(QStringLiteral("Δχ² of each colour: below the number in its box. White line: Δχ² = 2.30, the "
-                            "joint 1 σ region of the two constants; black line: 6.18, 2 σ."));
+  setToolTip(
+      QStringLiteral("Δχ² of each colour: below the number in its box. White line: Δχ² = 2.30, the "
+                     "joint 1 σ region of the two constants; black line: 6.18, 2 σ."));
 }
 
 void MapScale::setCaption(const QString& caption) {
@@ -41,13 +42,14 @@ void MapScale::paintEvent(QPaintEvent*) {
     const ChiSquareBand& band = bands[static_cast<std::size_t>(k)];
     const int left = k * width() / count;
     const QRect box(left, kCaptionHeight, (k + 1) * width() / count - left, h);
-    const QColor colour(static_cast<int>((band.color >> 16) & 0xFF), static_cast<int>((band.color >> 8) & 0xFF),
-                        static_cast<int>(band.color & 0xFF));
+    const QColor colour(static_cast<int>((band.color >> 16) & 0xFF),
+                        static_cast<int>((band.color >> 8) & 0xFF), static_cast<int>(band.color & 0xFF));
     painter.fillRect(box, colour);
     painter.setPen(colour.lightness() > 110 ? Qt::black : Qt::white);
     // Boxes of some 25 pixels: thousands as "k".
-    const QString bound = band.upper >= 1000 ? QString::number(band.upper / 1000, 'g', 3) + QStringLiteral("k")
-                                             : QString::number(band.upper, 'g', 3);
+    const QString bound = band.upper >= 1000
+                              ? QString::number(band.upper / 1000, 'g', 3) + QStringLiteral("k")
+                              : QString::number(band.upper, 'g', 3);
     const QString text = std::isinf(band.upper) ? QStringLiteral("more") : QStringLiteral("<") + bound;
     painter.drawText(box, Qt::AlignCenter, text);
   }

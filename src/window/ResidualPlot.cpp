@@ -26,12 +26,19 @@ double TickStep(double span) {
 void DrawMarker(QPainter& p, QPointF c, ModeIndex mode) {
   const double r = 4.5;
   switch (std::clamp(mode, 0, 4)) {
-    case 0: p.drawEllipse(c, r, r); break;
-    case 1: p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); break;
-    case 2: p.drawPolygon(QPolygonF({c + QPointF(0, -r - 1), c + QPointF(r + 1, 0), c + QPointF(0, r + 1),
-                                     c + QPointF(-r - 1, 0)}));
+    case 0:
+      p.drawEllipse(c, r, r);
       break;
-    case 3: p.drawPolygon(QPolygonF({c + QPointF(0, -r - 1), c + QPointF(r + 1, r), c + QPointF(-r - 1, r)})); break;
+    case 1:
+      p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+      break;
+    case 2:
+      p.drawPolygon(QPolygonF(
+          {c + QPointF(0, -r - 1), c + QPointF(r + 1, 0), c + QPointF(0, r + 1), c + QPointF(-r - 1, 0)}));
+      break;
+    case 3:
+      p.drawPolygon(QPolygonF({c + QPointF(0, -r - 1), c + QPointF(r + 1, r), c + QPointF(-r - 1, r)}));
+      break;
     default:
       p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
       p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
@@ -56,7 +63,8 @@ void ResidualPlot::show(const FitResult* result) {
   points_.clear();
   if (result != nullptr && result->converged) {
     for (const PeakResidual& r : result->residuals) {
-      if (r.normalized && std::isfinite(*r.normalized)) points_.push_back({r.peak.angleDeg, *r.normalized, r.peak.mode});
+      if (r.normalized && std::isfinite(*r.normalized))
+        points_.push_back({r.peak.angleDeg, *r.normalized, r.peak.mode});
     }
   }
   update();
@@ -122,7 +130,8 @@ void ResidualPlot::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kModeColours[std::clamp(m, 0, 4)], 1.5));
     DrawMarker(p, QPointF(plot.right() + 14, legendY), m);
     p.setPen(Qt::black);
-    p.drawText(QPointF(plot.right() + 24, legendY + fm.ascent() / 2.0 - 1), QString::fromStdString(ModeName(m)));
+    p.drawText(QPointF(plot.right() + 24, legendY + fm.ascent() / 2.0 - 1),
+               QString::fromStdString(ModeName(m)));
     legendY += 18;
   }
   p.fillRect(QRectF(plot.right() + 8, legendY - 4, 12, 8), QColor(205, 222, 255));

@@ -57,8 +57,8 @@ TEST(ChiSquareMap, ContourLevelsAreTheTwoParameterConfidenceRegionsAndBandsFollo
     double delta;
     std::optional<Rgb> color;
   } cases[] = {
-      {0, clRed},       {2.2999, clRed},       {2.30, clOrange}, {6.1799, clOrange},
-      {6.18, clYellow}, {1e12, clRedBrown},    {kNaN, std::nullopt},
+      {0, clRed},       {2.2999, clRed},    {2.30, clOrange},     {6.1799, clOrange},
+      {6.18, clYellow}, {1e12, clRedBrown}, {kNaN, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ChiSquareBandColor(c.delta), c.color) << c.delta;
 }
@@ -146,8 +146,8 @@ TEST(ChiSquareMap, OneSigmaContourMatchesTheCovarianceEllipseOfTheFit) {
     xs.push_back(static_cast<TFloat>(cx - hx + 2 * hx * k / (n - 1)));
     ys.push_back(static_cast<TFloat>(cy - hy + 2 * hy * k / (n - 1)));
   }
-  const ChiSquareGrid grid = ComputeChiSquareGrid(BranchModeSolver(), fit.values, peaks, FitParameter::C11Layer,
-                                                  FitParameter::C12Layer, xs, ys, 2);
+  const ChiSquareGrid grid = ComputeChiSquareGrid(BranchModeSolver(), fit.values, peaks,
+                                                  FitParameter::C11Layer, FitParameter::C12Layer, xs, ys, 2);
   const std::vector<ContourSegment> contour = ContourSegments(grid, kOneSigmaLevel2D);
 
   // The ellipse d^T C^-1 d = 2.30: semi-axes sqrt(2.30 lambda) along the

@@ -16,9 +16,9 @@
 #include "cli/CliRun.h"
 #include "fit/FitReport.h"
 #include "window/FitDialog.h"
-#include "window/ResidualPlot.h"
 #include "window/KomunikatBorlandC.h"
 #include "window/ProgressDialog.h"
+#include "window/ResidualPlot.h"
 #include "window/TForm1.h"
 
 using namespace bls;
@@ -87,7 +87,8 @@ class FitDialogTest : public QObject {
       const auto& r = expected["residuals"][i];
       QCOMPARE(points[i].angleDeg, r["angle_deg"].get<double>());
       QCOMPARE(points[i].normalized, r["normalized"].get<double>());
-      QCOMPARE(QString::fromStdString(ModeName(points[i].mode)), QString::fromStdString(r["mode"].get<std::string>()));
+      QCOMPARE(QString::fromStdString(ModeName(points[i].mode)),
+               QString::fromStdString(r["mode"].get<std::string>()));
     }
 
     // Copy: the plain-text report.
