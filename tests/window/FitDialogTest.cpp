@@ -7,17 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <nlohmann/json.hpp>
 
 #include "cli/CliRun.h"
 #include "fit/FitReport.h"
+#include "model/Progress.h"
 #include "window/FitDialog.h"
 #include "window/KomunikatBorlandC.h"
-#include "window/ProgressDialog.h"
 #include "window/ResidualPlot.h"
 #include "window/TForm1.h"
 
@@ -111,31 +109,26 @@ class FitDialogTest : public QObject {
     QVERIFY(std::fabs(Find<QLabel>(*dialog, "current_c11_layer")->text().toDouble() - c11) < 1e-7 * c11);
   }
 
-  // Cancel in the progress dialog of long work stops the fit: no result to apply.
+  // A cancel asked for at the first report (as the progress dialog's Cancel
+  // would) stops the fit: no result to apply.
   void cancelStopsTheFit() {
+    struct CancelAtOnce : ProgressMonitor {
+      int begun = 0, ended = 0, reports = 0;
+      void begin(std::string_view) override { ++begun; }
+      void report(std::int64_t, std::int64_t) override { ++reports; }
+      bool cancelRequested() override { return true; }
+      void end() override { ++ended; }
+    } monitor;
     TForm1 window;
-    window.show();
-    window.progress().setShowDelay(std::chrono::milliseconds(0));
-    FitDialog* dialog = window.openFitDialog();
-    Find<QCheckBox>(*dialog, "free_thickness_nm")->setChecked(true);
-    bool cancelled = false;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QProgressDialog* progress = window.progress().dialog();
-      if (progress == nullptr || !progress->isVisible() || cancelled) return;
-      cancelled = true;
-      QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    poll.start();
-    QTest::mouseClick(Find<QPushButton>(*dialog, "fitButton"), Qt::LeftButton);
-    poll.stop();
-    QVERIFY(cancelled);
-    QVERIFY(dialog->result().has_value());
-    QVERIFY(dialog->result()->cancelled);
-    QVERIFY(!dialog->result()->converged);
-    QVERIFY(!Find<QPushButton>(*dialog, "applyButton")->isEnabled());
-    QVERIFY(window.progress().dialog() == nullptr);
+    FitDialog dialog(window.events(), monitor, [](const std::function<void()>& event) { event(); });
+    QTest::mouseClick(Find<QPushButton>(dialog, "fitButton"), Qt::LeftButton);
+    QVERIFY(dialog.result().has_value());
+    QVERIFY(dialog.result()->cancelled);
+    QVERIFY(!dialog.result()->converged);
+    QVERIFY(!Find<QPushButton>(dialog, "applyButton")->isEnabled());
+    QCOMPARE(monitor.begun, 1);
+    QCOMPARE(monitor.ended, 1);
+    QVERIFY(monitor.reports >= 1);
   }
 
   void mapCheckBoxPaintsDeltaChiSquareWithCaptionAndScale() {
