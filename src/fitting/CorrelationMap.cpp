@@ -120,7 +120,9 @@ void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
 }
 
 // A cell whose G lies in a band: c x c pixels from its mapped point.
-void PaintCell(Canvas& canvas, const MapSweep& sweep, Cell cell, TFloat g) {
+void PaintCell(Workspace& ws, const MapSweep& sweep, Cell cell, TFloat g) {
+  if (ws.mapCells != nullptr) ws.mapCells->push_back({cell.x, cell.y, g});
+  Canvas& canvas = ws.canvas;
   if (const auto colour = BandColor(g)) {
     canvas.setBrushColor(*colour);
     std::int32_t px = 0;
@@ -193,7 +195,7 @@ void SweepInOrder(Workspace& ws, const MapSweep& sweep, const ProgressScope& pro
   while (walk.next(cell)) {
     SetCell(ws.model, sweep, cell);
     evaluateGCorrelator(ws, sweep.inputs);
-    PaintCell(ws.canvas, sweep, cell, ws.model.gCorrelator);
+    PaintCell(ws, sweep, cell, ws.model.gCorrelator);
     if (walk.refused()) RefuseMapStep();
     if (++done % static_cast<std::int64_t>(kCellsPerReport) == 0) progress.report(done, sweep.plannedCells);
   }
@@ -277,7 +279,7 @@ void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& 
           std::rethrow_exception(values[i].fault);
         }
         reached = batch[i];
-        PaintCell(ws.canvas, sweep, batch[i], values[i].g);
+        PaintCell(ws, sweep, batch[i], values[i].g);
       }
       // While the map runs, MaskEdit41 follows the cells, as in SweepInOrder.
       ShowGCorrelator(ws.form, values.back().g);
@@ -459,6 +461,9 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
   std::int32_t py = 0;
   for (std::size_t i = 0; i < grid.xs.size(); ++i) {
     for (std::size_t j = 0; j < grid.ys.size(); ++j) {
+      // NaN where the physics refused the cell: "nan" in the command line's CSV.
+      if (ws.mapCells != nullptr)
+        ws.mapCells->push_back({grid.xs[i], grid.ys[j], static_cast<TFloat>(grid.delta(i, j))});
       if (const auto colour = ChiSquareBandColor(grid.delta(i, j))) {
         canvas.setBrushColor(*colour);
         ToPixel(g.scale, grid.xs[i], grid.ys[j], px, py);

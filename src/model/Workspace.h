@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "form/Form.h"
 #include "model/Model.h"
@@ -13,6 +14,14 @@
 #include "plotting/Canvas.h"
 
 namespace bls {
+
+// One cell of a correlation map as it is painted: the swept constants (GPa)
+// and the cell's value.
+struct MapCellValue {
+  TFloat x = 0;
+  TFloat y = 0;
+  TFloat value = 0;
+};
 
 struct Workspace {
   Form form;
@@ -25,6 +34,12 @@ struct Workspace {
   // cleared since (mapCaptionClears == canvas.clears()).
   std::string mapCaption;
   std::uint64_t mapCaptionClears = 0;
+  // Where the command line takes the results the window only shows or
+  // writes: when set, a det_g scan appends its lines here instead of writing
+  // "test.txt", and a correlation map appends every cell it paints (in
+  // painting order, painted in a colour or not).
+  std::string* scanOutput = nullptr;
+  std::vector<MapCellValue>* mapCells = nullptr;
 };
 
 }  // namespace bls

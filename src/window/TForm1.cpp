@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
+#include "io/Autosave.h"
 #include "io/RecentFiles.h"
 #include "plotting/PlotAreas.h"
 #include "window/CanvasView.h"
