@@ -1,4 +1,4 @@
-// map [--paint g] [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]...
+// map [--paint g|chi2] [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]...
 // What the window's "Cij correlations" button paints, as CSV.
 #include <string>
 #include <vector>
@@ -17,8 +17,12 @@ class MapCommand : public Command {
  public:
   void addOptions(CLI::App& command) override {
     AddWindowOptions(command, window_);
-    command.add_option("--paint", paint_, "what each cell holds: g, the g correlator (the default)")
-        ->check(CLI::IsMember({"g"}));
+    command
+        .add_option("--paint", paint_,
+                    "what each cell holds: g, the g correlator (the default), or chi2, chi2 of the measured "
+                    "table above the map's minimum, the sigmas absolute and every other parameter at its "
+                    "current value (the window's \"Δχ² map\" box, CheckBox30)")
+        ->check(CLI::IsMember({"g", "chi2"}));
     command.footer(
         "Prints x,y,value: the swept constants in GPa and the cell's value, cell by cell in the order the "
         "window paints them. The pair is RadioGroup1 (x) and RadioGroup2 (y), items c11_S, c12_S, c11_L, "
@@ -31,8 +35,10 @@ class MapCommand : public Command {
     std::vector<MapCellValue> cells;
     window.workspace().scanOutput = &scanLines;
     window.workspace().mapCells = &cells;
-    RunWindowEvent(window, window_, [&window] {
-      const Form& form = window.workspace().form;
+    RunWindowEvent(window, window_, [&window, this] {
+      Form& form = window.workspace().form;
+      // Without --paint the box says, as it stands after --project and --control.
+      if (!paint_.empty()) form.setChecked(ControlId::CheckBox30, paint_ == "chi2");
       if (MapPairOf(form.itemIndex(ControlId::RadioGroup1), form.itemIndex(ControlId::RadioGroup2)) ==
           nullptr) {
         throw UsageError(
@@ -45,7 +51,7 @@ class MapCommand : public Command {
 
  private:
   WindowOptions window_;
-  std::string paint_ = "g";
+  std::string paint_;
 };
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "fitting/CorrelationMap.h"
 #include "fitting/Correlator.h"
 #include "fitting/DispersionCurves.h"
+#include "io/TablePeaks.h"
 #include "model/HandyMode.h"
 #include "model/StartingData.h"
+#include "numeric/ShortestText.h"
 #include "plotting/AxisLabels.h"
 #include "plotting/Canvas.h"
 #include "plotting/Grids.h"
@@ -147,7 +149,11 @@ void FormEvents::Button6Click() {
     drawMeasuredData(ws_);
     scanDetG(ws_);
     drawPlotFrames(ws_.canvas);
-    drawCorrelationMap(ws_);
+    if (ws_.form.checked(ControlId::CheckBox30)) {
+      drawChiSquareMap(ws_, ReadMeasuredTable(ws_.form));
+    } else {
+      drawCorrelationMap(ws_);
+    }
   });
 }
 
@@ -161,6 +167,32 @@ void FormEvents::Button7Click() {
     labelDetGAxes(ws_.form);
     drawPlotFrames(ws_.canvas);
   });
+}
+
+void FormEvents::applySample(const SampleValues& values) {
+  Form& form = ws_.form;
+  form.setText(ControlId::Edit174, ReadBackText(values.c11Substrate));
+  form.setText(ControlId::Edit175, ReadBackText(values.c12Substrate));
+  form.setText(ControlId::Edit165, ReadBackText(values.c11Layer));
+  form.setText(ControlId::Edit166, ReadBackText(values.c12Layer));
+  form.setText(ControlId::Edit6, ReadBackText(values.thicknessNm));
+  form.setText(ControlId::Edit5, ReadBackText(values.densityLayer));
+  // "Take starting data" re-centres the sliders one by one, and each moved
+  // one redraws with the new start of its own constant beside the old
+  // modified value of the other: a fit far from the sliders' constants would
+  // pass through a sample outside the physical range (c12 above c11) and
+  // fault. Centred beforehand, silently, they raise no event; the redraw
+  // below shows the result. Locked sliders keep their place, as always.
+  const ControlId sliders[] = {ControlId::ScrollBar5, ControlId::ScrollBar6, ControlId::ScrollBar9,
+                               ControlId::ScrollBar10};
+  const ControlId locks[] = {ControlId::CheckBox23, ControlId::CheckBox24, ControlId::CheckBox9,
+                             ControlId::CheckBox10};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!form.checked(locks[k])) form.setPosition(sliders[k], 0);
+  }
+  Button5Click();
+  // The plots then show the applied sample, as after Enter.
+  FormKeyPress(kEnterKey);
 }
 
 void FormEvents::Button8Click() {

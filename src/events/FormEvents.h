@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fit/FitParameters.h"
 #include "model/Workspace.h"
 
 namespace bls {
@@ -57,7 +58,7 @@ class FormEvents {
   void Button2Click();  // "Exit"
   void Button4Click();  // "Disperssions"
   void Button5Click();  // "Take starting data"
-  void Button6Click();  // "Cij correlations"
+  void Button6Click();  // "Cij correlations": the g correlator, or delta chi2 with "Δχ² map" checked
   void Button7Click();  // "det_g"
   void Button8Click();  // "modyfied->starting"
   void RadioGroup3Click();
@@ -89,6 +90,13 @@ class FormEvents {
   // or CheckBox27Click (each toggle of those runs its handler). Other check
   // boxes only store.
   void toggle(ControlId checkBox, bool checked);
+  // The fit dialog's Apply: the sample's elastic constants into the
+  // starting-constant edits (Edit174, Edit175 substrate, Edit165, Edit166
+  // layer), its thickness into Edit6 and the layer's density into Edit5, each
+  // as the shortest text that reads back as the value itself; the unlocked
+  // Handy Mode sliders centred without their events; then "Take starting
+  // data", so the sliders' constants are the sample's, and the redraw of Enter.
+  void applySample(const SampleValues& values);
   // A button click by control id; buttons without a handler do nothing.
   void click(ControlId button);
 

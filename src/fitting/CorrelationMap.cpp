@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "fit/SurfaceModeSolver.h"
+#include "fitting/ChiSquareMap.h"
 #include "fitting/ColorBands.h"
 #include "fitting/Correlator.h"
 #include "fitting/MapTables.h"
@@ -291,10 +294,21 @@ void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& 
   settle();
 }
 
-// Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
-// constants hold each cell's values.
-void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
-  Form& form = ws.form;
+// Where a pair map's cells lie: the scale of the map area, the cell size,
+// the first column and row, the step and the bounds of the walk. Refuses a
+// map without a resolution or with more cells than can be counted.
+struct MapGeometry {
+  PlotScale scale;
+  int cellSize = 0;  // pixels
+  TFloat xMin = 0;
+  TFloat firstRow = 0;
+  TFloat step = 0;
+  TFloat columnBound = 0;
+  TFloat rowBound = 0;
+  std::int64_t plannedCells = 0;
+};
+
+MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
   const int resolution = form.itemIndex(ControlId::RadioGroup5);
   const int steps = MapStepsOf(resolution);
   if (steps == 0) throw OperationRefused("Cij correlations: choose a resolution.");
@@ -326,18 +340,17 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
         "Cij correlations: this map has more cells than can be counted; the y range is too wide for the x "
         "step.");
   }
+  return {scale, cell, xMin, firstRow, s, columnBound, rowBound, static_cast<std::int64_t>(cells)};
+}
 
-  const MapSweep sweep{xc,
-                       yc,
-                       scale,
-                       cell,
-                       xMin,
-                       firstRow,
-                       s,
-                       columnBound,
-                       rowBound,
-                       ReadCorrelatorInputs(form),
-                       static_cast<std::int64_t>(cells)};
+// Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
+// constants hold each cell's values.
+void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
+  const MapGeometry g = ReadMapGeometry(ws.form, xc, yc, pair);
+  const MapSweep sweep{xc,         yc,         g.scale,
+                       g.cellSize, g.xMin,     g.firstRow,
+                       g.step,     g.columnBound, g.rowBound,
+                       ReadCorrelatorInputs(ws.form), g.plannedCells};
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {
@@ -377,6 +390,100 @@ void DrawGridLines(TFloat low, TFloat high, TFloat spacing, DrawLine drawLine) {
     if (!(next > k)) break;
     k = next;
   }
+}
+
+// A delta chi2 map costs some 0.3 ms a cell; beyond this many cells it
+// would run for hours, and the grid's memory grows with it.
+constexpr std::int64_t kMostChiSquareCells = 1000000;
+
+// The values a walk of the map visits on one axis: from `first` by `step`
+// while below `bound`. The cells of a delta chi2 map are computed all at
+// once, so a step the sum cannot advance is refused before any is painted.
+std::vector<TFloat> AxisSteps(TFloat first, TFloat bound, TFloat step) {
+  std::vector<TFloat> values;
+  for (TFloat v = first; v < bound;) {
+    values.push_back(v);
+    const TFloat next = v + step;
+    if (!(next > v)) RefuseMapStep();
+    v = next;
+  }
+  return values;
+}
+
+// The centre of a cell painted from the pixel of (x, y): cells grow right
+// and down from their points.
+void ToCellCentre(const PlotScale& scale, int cellSize, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py) {
+  ToPixelClamped(scale, x, y, px, py);
+  px += cellSize / 2;
+  py += cellSize / 2;
+}
+
+void DrawContour(Canvas& canvas, const MapGeometry& g, const ChiSquareGrid& grid, double level, Rgb color) {
+  canvas.setPenColor(color);
+  std::int32_t px = 0;
+  std::int32_t py = 0;
+  for (const ContourSegment& segment : ContourSegments(grid, level)) {
+    ToCellCentre(g.scale, g.cellSize, segment.x0, segment.y0, px, py);
+    canvas.moveTo(px, py);
+    ToCellCentre(g.scale, g.cellSize, segment.x1, segment.y1, px, py);
+    canvas.lineTo(px, py);
+  }
+}
+
+// The cells of the pair's grid coloured by chi2 above the grid's own
+// minimum, every value but the pair's as the plots have it; then the 1 and 2
+// sigma contours. The model is not touched.
+ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc,
+                                  const MapPair& pair, const MeasuredPeaks& peaks) {
+  if (peaks.empty()) {
+    throw OperationRefused("Cij correlations: the measured table holds no peak to compute chi2 from.");
+  }
+  const MapGeometry g = ReadMapGeometry(ws.form, xc, yc, pair);
+  if (g.plannedCells > kMostChiSquareCells) {
+    throw OperationRefused(
+        "Cij correlations: a delta chi2 map of this many cells would run for hours; choose a coarser "
+        "resolution or a narrower y range.");
+  }
+  std::vector<TFloat> xs = AxisSteps(g.xMin, g.columnBound, g.step);
+  std::vector<TFloat> ys = AxisSteps(g.firstRow, g.rowBound, g.step);
+  if (xs.empty() || ys.empty()) return {};
+
+  const ProgressScope progress(ws.run, "Cij correlations (delta chi2)");
+  const auto total = static_cast<std::int64_t>(xs.size() * ys.size());
+  progress.report(0, total);
+  const ChiSquareGrid grid = ComputeChiSquareGrid(
+      BranchModeSolver(), CurrentSampleValues(ws), peaks, xc.parameter, yc.parameter, std::move(xs),
+      std::move(ys), EffectiveThreads(ws.run),
+      [&](std::size_t done, std::size_t) { progress.report(static_cast<std::int64_t>(done), total); });
+
+  Canvas& canvas = ws.canvas;
+  std::int32_t px = 0;
+  std::int32_t py = 0;
+  for (std::size_t i = 0; i < grid.xs.size(); ++i) {
+    for (std::size_t j = 0; j < grid.ys.size(); ++j) {
+      // NaN where the physics refused the cell: "nan" in the command line's CSV.
+      if (ws.mapCells != nullptr)
+        ws.mapCells->push_back({grid.xs[i], grid.ys[j], static_cast<TFloat>(grid.delta(i, j))});
+      if (const auto colour = ChiSquareBandColor(grid.delta(i, j))) {
+        canvas.setBrushColor(*colour);
+        ToPixel(g.scale, grid.xs[i], grid.ys[j], px, py);
+        canvas.fillRect(px, py, px + g.cellSize, py + g.cellSize);
+      }
+    }
+  }
+  drawMapGrid(ws);
+  DrawContour(canvas, g, grid, kTwoSigmaLevel2D, clBlack);
+  DrawContour(canvas, g, grid, kOneSigmaLevel2D, clWhite);
+  return grid;
+}
+
+// Every map ends with this frame, (536, 80)-(760, 304) as the window is laid
+// out; in the window only its right-hand column shows, along the left edge
+// of the map.
+void DrawClosingFrame(Canvas& canvas) {
+  const PixelRect& map = MapArea();
+  canvas.setBrushColor(clBlack);
+  canvas.frameRect(map.left - 221, map.top, map.left + 3, map.top + map.height);
 }
 
 }  // namespace
@@ -419,6 +526,7 @@ void drawMapGrid(Workspace& ws) {
 }
 
 void drawCorrelationMap(Workspace& ws) {
+  ws.mapCaption.clear();
   const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
   const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
   if (const MapPair* pair = MapPairOf(xItem, yItem)) {
@@ -428,12 +536,24 @@ void drawCorrelationMap(Workspace& ws) {
     DrawPairMap(ws, xc, yc, *pair);
     drawMapGrid(ws);
   }
-  // Every choice ends with this frame, (536, 80)-(760, 304) as the window is
-  // laid out; in the window only its right-hand column shows, along the left
-  // edge of the map.
-  const PixelRect& map = MapArea();
-  ws.canvas.setBrushColor(clBlack);
-  ws.canvas.frameRect(map.left - 221, map.top, map.left + 3, map.top + map.height);
+  DrawClosingFrame(ws.canvas);
+}
+
+ChiSquareGrid drawChiSquareMap(Workspace& ws, const MeasuredPeaks& peaks) {
+  ws.mapCaption = kChiSquareMapCaption;
+  ws.mapCaptionClears = ws.canvas.clears();
+  const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
+  const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
+  if (const MapPair* pair = MapPairOf(xItem, yItem)) {
+    const MapConstant& xc = *MapConstantOf(xItem);
+    const MapConstant& yc = *MapConstantOf(yItem);
+    WriteMapLabels(ws.form, xc, yc);
+    ChiSquareGrid grid = PaintChiSquareCells(ws, xc, yc, *pair, peaks);
+    DrawClosingFrame(ws.canvas);
+    return grid;
+  }
+  DrawClosingFrame(ws.canvas);
+  return {};
 }
 
 }  // namespace bls

@@ -6,13 +6,13 @@ namespace {
 
 constexpr MapConstant kConstants[kMapConstantCount] = {
     {&Model::c11SubMod, &Model::c11SubStart, ControlId::MaskEdit30, ControlId::MaskEdit13,
-     ControlId::ScrollBar5, false},
+     ControlId::ScrollBar5, false, FitParameter::C11Substrate},
     {&Model::c12SubMod, &Model::c12SubStart, ControlId::MaskEdit32, ControlId::MaskEdit28,
-     ControlId::ScrollBar6, false},
+     ControlId::ScrollBar6, false, FitParameter::C12Substrate},
     {&Model::c11LayMod, &Model::c11LayStart, ControlId::MaskEdit17, ControlId::MaskEdit15,
-     ControlId::ScrollBar9, true},
+     ControlId::ScrollBar9, true, FitParameter::C11Layer},
     {&Model::c12LayMod, &Model::c12LayStart, ControlId::MaskEdit18, ControlId::MaskEdit16,
-     ControlId::ScrollBar10, true},
+     ControlId::ScrollBar10, true, FitParameter::C12Layer},
 };
 
 // The resolution items run "S", "L", "M", "XL"; the cells shrink as N grows,

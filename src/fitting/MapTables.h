@@ -2,6 +2,7 @@
 // sweep, the mapped pairs and the resolutions.
 #pragma once
 
+#include "fit/FitParameters.h"
 #include "form/Controls.h"
 #include "model/Model.h"
 
@@ -17,6 +18,7 @@ struct MapConstant {
   ControlId rangeMax;       // label at its top (1.4 x start)
   ControlId slider;
   bool layer;  // false: substrate
+  FitParameter parameter;  // the same constant as the fit names it
 };
 
 // Item 0 ... 3; nothing for any other index.

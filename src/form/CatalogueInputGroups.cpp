@@ -70,6 +70,9 @@ void AddMainControlGroup(Builder& b) {
   b.groupBox(GroupBox9, {903, 376, 115, 361}, "Main Control");
   const auto g = GroupBox9;
   b.button(Button6, g, {11, 25, 93, 23}, "Cij correlations");
+  // What "Cij correlations" paints: the g correlator (unchecked) or delta
+  // chi2 of the measured table; in the gap under the button it changes.
+  b.checkBox(CheckBox30, g, {11, 48, 93, 15}, "Δχ² map", false);
   b.button(Button5, g, {11, 63, 93, 24}, "Take starting data");
   b.button(Button7, g, {11, 90, 93, 23}, "det_g").fontPixelHeight = 15;
   b.button(Button8, g, {11, 128, 93, 24}, "modyfied->starting");

@@ -46,6 +46,8 @@ void AddControlsBetweenPlots(Builder& b) {
   b.button(Button1, std::nullopt, {300, 691, 77, 21}, "Redraw");
   // Every mode of the current constants over both plots; off at start-up.
   b.checkBox(CheckBox27, std::nullopt, {299, 716, 84, 16}, "Mode branches", false);
+  // The fit of the measured table, beside the plot it fits.
+  b.button(Button9, std::nullopt, {216, 715, 62, 21}, "Fit...");
 }
 
 void AddDetGPlot(Builder& b) {

@@ -3,6 +3,7 @@
 // operations report progress and use threads, and the latest mode branches.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct Workspace {
   TMacierzeZespol boundaryMatrix;
   RunControl run;
   ModeBranchCache branches;
+  // What the correlation map shows when it is not the g correlator, for the
+  // window to caption the map with; it holds while the canvas has not been
+  // cleared since (mapCaptionClears == canvas.clears()).
+  std::string mapCaption;
+  std::uint64_t mapCaptionClears = 0;
   // Where the command line takes the results the window only shows or
   // writes: when set, a det_g scan appends its lines here instead of writing
   // "test.txt", and a correlation map appends every cell it paints (in

@@ -10,3 +10,16 @@ namespace bls {
 std::string ShortestText(double value);
 
 }  // namespace bls
+
+#include "numeric/TypyPod.h"
+
+namespace bls {
+
+// The shortest text that the tool's own number reading (ParseNumber) reads
+// back as exactly `value`: what an edit must hold to carry a value into the
+// model unchanged. A double's shortest text is not enough, since the edits
+// read in extended precision. Finite values only; plain notation where %g
+// would use it.
+std::string ReadBackText(TFloat value);
+
+}  // namespace bls

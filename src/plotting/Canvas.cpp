@@ -104,6 +104,7 @@ void Canvas::frameRect(int left, int top, int right, int bottom) {
 
 void Canvas::clear(Rgb color) {
   ++revision_;
+  ++clears_;
   std::fill(pixels_.begin(), pixels_.end(), color);
   texts_.clear();
 }

@@ -70,6 +70,8 @@ class Canvas {
 
   // Changes with every drawing call, so a viewer knows when to repaint.
   std::uint64_t revision() const { return revision_; }
+  // Changes with every clear: what was drawn before is gone.
+  std::uint64_t clears() const { return clears_; }
 
  private:
   std::vector<Rgb> pixels_;
@@ -79,6 +81,7 @@ class Canvas {
   int penX_ = 0;
   int penY_ = 0;
   std::uint64_t revision_ = 0;
+  std::uint64_t clears_ = 0;
 };
 
 // The window's refresh: the client area in clSilver with the lowered bevels of

@@ -1,17 +1,21 @@
 #include "window/TForm1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 
 #include "io/Autosave.h"
 #include "io/RecentFiles.h"
+#include "plotting/PlotAreas.h"
 #include "window/CanvasView.h"
 #include "window/FilePrompts.h"
+#include "window/FitDialog.h"
 #include "window/FormBinding.h"
 #include "window/KeyPreview.h"
 #include "window/KomunikatBorlandC.h"
 #include "window/Look.h"
+#include "window/MapScale.h"
 #include "window/ProgressDialog.h"
 
 namespace bls {
@@ -48,10 +52,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts())
   scrollArea_->setWidget(view_);
   setCentralWidget(scrollArea_);
 
-  binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] {
-    view_->refreshIfChanged();
-    documentChanged();
-  });
+  // The caption and colour scale of a delta chi2 map, over the map's top
+  // edge: the layout has no room beside it.
+  mapScale_ = new MapScale(view_);
+  const PixelRect& map = MapArea();
+  mapScale_->setGeometry(map.left + 1, map.top + 1, map.width - 2, 23);
+  mapScale_->hide();
+
+  binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] { afterEvent(); });
   events_.setFaultReporter([this](const std::string& text) {
     // While the box is up the window shows what the event did before it stopped.
     binding_->syncFromForm();
@@ -67,6 +75,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts())
   events_.setCloseRequest([this] { close(); });
   qApp->installEventFilter(new KeyPreview(this, [this](int character) { return keyPressed(character); }));
 
+  QObject::connect(static_cast<QAbstractButton*>(widgets_[ControlId::Button9]), &QAbstractButton::clicked, this,
+                   [this] { openFitDialog(); });
+
   // The event table ran the creation event when it was made; the widgets
   // still show the catalogue defaults.
   binding_->syncFromForm();
@@ -74,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts())
   // The menu bar sits above the scroll area: the client area below keeps
   // every control and pixel where it was.
   buildMenuBar();
+  addFileMenuEntry(FileMenuGroup::Analysis, QStringLiteral("&Fit..."), [this] { openFitDialog(); });
   // Typing runs no event: the unsaved mark follows each edit.
   for (int i = 0; i < kControlCount; ++i) {
     const auto id = static_cast<ControlId>(i);
@@ -82,6 +94,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts())
             [this] { documentChanged(); });
   }
   savedText_ = currentProjectText();
+}
+
+void TForm1::afterEvent() {
+  view_->refreshIfChanged();
+  documentChanged();
+  const Workspace& ws = events_.workspace();
+  const bool captioned = !ws.mapCaption.empty() && ws.mapCaptionClears == ws.canvas.clears();
+  mapScale_->setCaption(QString::fromStdString(ws.mapCaption));
+  mapScale_->setVisible(captioned);
+  if (captioned) mapScale_->raise();
+}
+
+FitDialog* TForm1::openFitDialog() {
+  if (fitDialog_ == nullptr) {
+    fitDialog_ = new FitDialog(events_, *progress_, [this](const std::function<void()>& event) { binding_->run(event); },
+                               this);
+  }
+  fitDialog_->showCurrentValues();
+  fitDialog_->show();
+  fitDialog_->raise();
+  fitDialog_->activateWindow();
+  return fitDialog_;
 }
 
 TForm1::~TForm1() { events_.setProgressMonitor(nullptr); }

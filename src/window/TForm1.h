@@ -25,7 +25,9 @@ namespace bls {
 class AutosaveSession;
 class CanvasView;
 class FilePrompts;
+class FitDialog;
 class FormBinding;
+class MapScale;
 class ProgressDialogMonitor;
 class RecentFiles;
 struct Project;
@@ -42,11 +44,14 @@ class TForm1 : public QMainWindow {
   QWidget* control(ControlId id) const { return widgets_[id]; }
   // The progress dialog of long operations.
   ProgressDialogMonitor& progress() { return *progress_; }
+  // "Fit..." (the button and the File menu's entry): shows the fit dialog,
+  // made at the first call.
+  FitDialog* openFitDialog();
 
   // The File menu in groups, each closed by a separator: the project
   // (Open..., Open Recent, Save, Save As...), the data (Import and Export
   // measured data...; exports of plots and tables belong here too), the
-  // analysis (empty so far; a fit belongs here), then Exit.
+  // analysis (Fit...), then Exit.
   enum class FileMenuGroup { Project, Data, Analysis };
   QMenu* fileMenu() const { return fileMenu_; }
   // Adds an entry at the end of `group`; `action` runs when it is chosen.
@@ -86,6 +91,7 @@ class TForm1 : public QMainWindow {
 
  private:
   bool keyPressed(int character);
+  void afterEvent();
   void buildMenuBar();
   // The menu's commands.
   void openChosen();
@@ -112,6 +118,8 @@ class TForm1 : public QMainWindow {
   ControlWidgets widgets_;
   std::unique_ptr<FormBinding> binding_;
   std::unique_ptr<ProgressDialogMonitor> progress_;
+  FitDialog* fitDialog_ = nullptr;
+  MapScale* mapScale_ = nullptr;
 
   QMenu* fileMenu_ = nullptr;
   QMenu* recentMenu_ = nullptr;

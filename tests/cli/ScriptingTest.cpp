@@ -111,7 +111,7 @@ TEST(Scripting, BadInputNamesItselfAndPrintsNothing) {
       {{"project", "--control", "Edit4"}, "Edit4"},
       {{"branches", "--project", "missing.json"}, "missing.json"},
       {{"scan", "--project", "broken.json"}, "broken.json:2"},
-      {{"map", "--paint", "chi2"}, "--paint"},
+      {{"map", "--paint", "delta"}, "--paint"},
       {{"map", "--control", "RadioGroup1=3", "--control", "RadioGroup2=0"}, "RadioGroup1"},
       {{"project", "--set", "c11_layer=4x"}, "c11_layer"},
       {{"scan", "--set", "lambda_nm=-1"}, "lambda_nm"},
@@ -172,6 +172,47 @@ TEST(Scripting, MapPrintsEveryCellWithItsCorrelator) {
     const double g = static_cast<double>(window.workspace().model.gCorrelator);
     EXPECT_NEAR(cells[i].g, g, 1e-9 * std::fabs(g)) << i;
   }
+}
+
+// --paint chi2: the g map's cells, each with delta chi2 of the default table
+// above the map's minimum (0 at one cell); a cell whose layer c12 is not
+// below its c11 (c44 <= 0: no such material) holds nan.
+TEST(Scripting, MapPaintsDeltaChiSquareOverTheSameCells) {
+  const ScratchDirectory folder;
+  const std::vector<std::string> pair = {"--control",     "RadioGroup1=2", "--control",
+                                         "RadioGroup2=3", "--control",     "RadioGroup5=0"};
+  std::vector<std::string> g = {"map"}, chi2 = {"map", "--paint", "chi2"};
+  g.insert(g.end(), pair.begin(), pair.end());
+  chi2.insert(chi2.end(), pair.begin(), pair.end());
+  const CliRun gMap = RunCommandLine(g);
+  const CliRun chi2Map = RunCommandLine(chi2);
+  ASSERT_EQ(chi2Map.status, 0) << chi2Map.err;
+  std::stringstream gLines(gMap.out), lines(chi2Map.out);
+  std::string gLine, line;
+  std::getline(gLines, gLine);
+  std::getline(lines, line);
+  ASSERT_EQ(line, "x,y,value");
+  int cells = 0, zeros = 0, nans = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_TRUE(std::getline(gLines, gLine));
+    const std::size_t a = line.find(','), b = line.find(',', a + 1);
+    ASSERT_EQ(line.substr(0, b), gLine.substr(0, gLine.find(',', gLine.find(',') + 1)));
+    const double x = ReadDouble(line.substr(0, a)), y = ReadDouble(line.substr(a + 1, b - a - 1));
+    const std::string value = line.substr(b + 1);
+    ++cells;
+    if (value == "nan") {
+      ++nans;
+      EXPECT_GE(y, x) << line;
+      continue;
+    }
+    EXPECT_LT(y, x) << line;
+    EXPECT_GE(ReadDouble(value), 0) << line;
+    if (ReadDouble(value) == 0) ++zeros;
+  }
+  EXPECT_FALSE(std::getline(gLines, gLine));
+  EXPECT_GT(cells, 38 * 19);
+  EXPECT_EQ(zeros, 1);
+  EXPECT_GT(nans, 0);
 }
 
 }  // namespace

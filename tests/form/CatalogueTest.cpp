@@ -206,7 +206,7 @@ TEST(Catalogue, CheckBoxStatesAndLockColours) {
       {CheckBox6, true},   {CheckBox7, true},   {CheckBox8, true},   {CheckBox15, true},  {CheckBox16, false},
       {CheckBox17, false}, {CheckBox18, false}, {CheckBox19, false}, {CheckBox20, false}, {CheckBox22, true},
       {CheckBox9, false},  {CheckBox10, false}, {CheckBox21, false}, {CheckBox23, false}, {CheckBox24, false},
-      {CheckBox25, false}, {CheckBox26, false}, {CheckBox27, false},
+      {CheckBox25, false}, {CheckBox26, false}, {CheckBox27, false}, {CheckBox30, false},
   };
   for (const ControlEntry& s : Catalogue()) {
     if (KindOf(s.id) != ControlKind::CheckBox) continue;

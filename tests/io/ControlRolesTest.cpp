@@ -33,7 +33,9 @@ std::set<std::string> LayoutInputs() {
       "Edit179", "Edit180", "Edit181", "Edit182", "Edit183", "Edit188",
       // plot ranges and bounds, selectors, options, scale factors, sliders
       "Edit173", "Edit177", "Edit167", "Edit170", "Edit184", "Edit185", "Edit164", "Edit178", "CheckBox21",
-      "CheckBox22", "CheckBox25", "CheckBox26", "CheckBox27", "TrackBar1", "Edit231", "MaskEdit5"};
+      "CheckBox22", "CheckBox25", "CheckBox26", "CheckBox27", "TrackBar1", "Edit231", "MaskEdit5",
+      // what the correlation map paints
+      "CheckBox30"};
   AddRange(names, "RadioGroup", 1, 5);
   AddRange(names, "ScrollBar", 1, 4);
   // The measured table: include boxes, angles, five rows of frequency and
