@@ -18,6 +18,12 @@ namespace bls {
 
 namespace {
 
+// Check boxes the window gained after the first project files were written
+// ("Mode branches", "Δχ² map"): a file without them opens with them as the
+// window starts, unchecked, which is what the program that wrote it showed.
+// Every other input must be there.
+bool AddedAfterFirstFiles(ControlId id) { return id == ControlId::CheckBox27 || id == ControlId::CheckBox30; }
+
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
@@ -148,8 +154,8 @@ class ProjectReader {
       ApplyControlSetting(settingOf(*ControlByName(name), value, path), project_.form);
     }
     for (const ControlId id : InputControls()) {
-      if (!controls.contains(ControlName(id)))
-        fail("controls", std::string("no value for ") + ControlName(id));
+      if (controls.contains(ControlName(id)) || AddedAfterFirstFiles(id)) continue;
+      fail("controls", std::string("no value for ") + ControlName(id));
     }
   }
 

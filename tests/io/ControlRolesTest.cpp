@@ -50,7 +50,7 @@ std::set<std::string> LayoutInputs() {
 
 TEST(ControlRoles, InputsAreExactlyTheLayoutsInputs) {
   const std::set<std::string> expected = LayoutInputs();
-  ASSERT_EQ(expected.size(), 216u);  // 179 edits, 23 check boxes, 5 radio groups, 8 scroll bars, 1 track bar
+  ASSERT_EQ(expected.size(), 217u);  // 179 edits, 24 check boxes, 5 radio groups, 8 scroll bars, 1 track bar
   EXPECT_EQ(Names(InputControls()), expected);
 }
 

@@ -303,6 +303,24 @@ TEST(ProjectFile, BadFilesNameTheLineAndFieldOfTheFault) {
   }
 }
 
+// Files written before the window had "Mode branches" and "Δχ² map" lack
+// them: they open, with both boxes unchecked (as at start-up) and every other
+// value as written; a file lacking any other input is still refused.
+TEST(ProjectFile, FilesFromBeforeTheLaterCheckBoxesStillOpen) {
+  Form form;
+  form.setText(ControlId::Edit4, "514.5");
+  form.setChecked(ControlId::CheckBox27, true);
+  form.setChecked(ControlId::CheckBox30, true);
+  const std::string saved = ProjectJson(form, Model());
+  std::string old = Replaced(saved, "\"CheckBox27\": true,", "");
+  old = Replaced(old, "\"CheckBox30\": true,", "");
+  const Project project = ParseProject(old, "old.json");
+  EXPECT_FALSE(project.form.checked(ControlId::CheckBox27));
+  EXPECT_FALSE(project.form.checked(ControlId::CheckBox30));
+  EXPECT_EQ(project.form.text(ControlId::Edit4), "514.5");
+  EXPECT_THROW(ParseProject(Replaced(old, "\"CheckBox26\": false,", ""), "old.json"), IoError);
+}
+
 TEST(ProjectFile, CheckBoxesReadZeroAndOneToo) {
   std::string text = ProjectJson(Form(), Model());
   text = Replaced(text, "\"CheckBox22\": true", "\"CheckBox22\": 0");
