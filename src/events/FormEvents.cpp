@@ -78,6 +78,11 @@ void FormEvents::guarded(std::string_view handler, Body&& body) {
   if (faulted) report(text);
 }
 
+void FormEvents::repaint() {
+  refreshWindow(ws_.canvas);
+  ws_.plots.clear();
+}
+
 void FormEvents::FormCreate() {
   guarded("FormCreate", [this] {
     TakeStartingData(ws_);
@@ -89,13 +94,13 @@ void FormEvents::FormCreate() {
   });
   // The creation event runs before the window is visible: its first paint
   // erases every drawing of the sequence, whether it completed or not.
-  refreshWindow(ws_.canvas);
+  repaint();
 }
 
 bool FormEvents::FormKeyPress(int key) {
   if (key != kEnterKey && key != kEscapeKey) return false;
   guarded("FormKeyPress", [this] {
-    refreshWindow(ws_.canvas);
+    repaint();
     drawMeasuredPoints(ws_);
     scanDetG(ws_);
     redrawPlots(ws_);
@@ -108,7 +113,7 @@ bool FormEvents::FormKeyPress(int key) {
 
 void FormEvents::Button1Click() {
   guarded("Button1Click", [this] {
-    refreshWindow(ws_.canvas);
+    repaint();
     redrawPlots(ws_);
     labelDispersionAxes(ws_.form);
     labelDetGAxes(ws_.form);
@@ -151,7 +156,7 @@ void FormEvents::Button6Click() {
 
 void FormEvents::Button7Click() {
   guarded("Button7Click", [this] {
-    refreshWindow(ws_.canvas);
+    repaint();
     drawMeasuredPoints(ws_);
     scanDetG(ws_);
     evaluateGCorrelator(ws_);
@@ -184,7 +189,7 @@ void FormEvents::RadioGroup4Click() {
 
 void FormEvents::velocitySliderChange(ControlId slider) {
   setVelocityRangeFromSlider(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   redrawPlots(ws_);
   labelDispersionAxes(ws_.form);
@@ -203,7 +208,7 @@ void FormEvents::ScrollBar2Change() {
 
 void FormEvents::axisSliderChange(ControlId slider) {
   setDetGAxisRangeFromSlider(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   labelDetGAxes(ws_.form);
   redrawPlots(ws_);
@@ -221,7 +226,7 @@ void FormEvents::ScrollBar4Change() {
 
 void FormEvents::handySliderChange(ControlId slider) {
   SliderUpdate(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   drawMeasuredPoints(ws_);
   redrawPlots(ws_);

@@ -116,8 +116,11 @@ void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
   DeriveC44(m, sweep.xc, sweep.yc);
 }
 
-// A cell whose G lies in a band: c x c pixels from its mapped point.
-void PaintCell(Canvas& canvas, const MapSweep& sweep, Cell cell, TFloat g) {
+// A cell whose G lies in a band: c x c pixels from its mapped point. Every
+// cell reaching here is kept for the exports, painted or not.
+void PaintCell(Workspace& ws, const MapSweep& sweep, Cell cell, TFloat g) {
+  ws.plots.addCell({cell.x, cell.y, g});
+  Canvas& canvas = ws.canvas;
   if (const auto colour = BandColor(g)) {
     canvas.setBrushColor(*colour);
     std::int32_t px = 0;
@@ -190,7 +193,7 @@ void SweepInOrder(Workspace& ws, const MapSweep& sweep, const ProgressScope& pro
   while (walk.next(cell)) {
     SetCell(ws.model, sweep, cell);
     evaluateGCorrelator(ws, sweep.inputs);
-    PaintCell(ws.canvas, sweep, cell, ws.model.gCorrelator);
+    PaintCell(ws, sweep, cell, ws.model.gCorrelator);
     if (walk.refused()) RefuseMapStep();
     if (++done % static_cast<std::int64_t>(kCellsPerReport) == 0) progress.report(done, sweep.plannedCells);
   }
@@ -274,7 +277,7 @@ void SweepInParallel(Workspace& ws, const MapSweep& sweep, const ProgressScope& 
           std::rethrow_exception(values[i].fault);
         }
         reached = batch[i];
-        PaintCell(ws.canvas, sweep, batch[i], values[i].g);
+        PaintCell(ws, sweep, batch[i], values[i].g);
       }
       // While the map runs, MaskEdit41 follows the cells, as in SweepInOrder.
       ShowGCorrelator(ws.form, values.back().g);
@@ -336,6 +339,8 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                        rowBound,
                        ReadCorrelatorInputs(form),
                        static_cast<std::int64_t>(cells)};
+  ws.plots.startMap({form.itemIndex(ControlId::RadioGroup1), form.itemIndex(ControlId::RadioGroup2), xMin, yMin,
+                      xRange, yRange, s, cell});
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {
