@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "form/Colors.h"
 #include "numeric/TypyPod.h"
 
 namespace bls {
@@ -31,12 +32,21 @@ struct DispersionDot {
   TFloat velocity = 0;  // m/s
 };
 
-// A cell of the correlation map: its lower-left corner in GPa (the swept
-// constants of the map's x and y items) and its g correlator.
+// A cell of the correlation map: the swept constants of the map's x and y
+// items (GPa) at which its g correlator was computed. The window paints the
+// cell from that point right and down, cellPixels square.
 struct MapCellValue {
   TFloat x = 0;
   TFloat y = 0;
   TFloat g = 0;
+};
+
+// A line at one velocity across a plot: vertical on the det_g plot (the
+// measured-velocity marks, the bulk-velocity markers), horizontal on the
+// dispersion plot (the bulk-velocity lines).
+struct VelocityLine {
+  TFloat velocity = 0;  // m/s
+  Rgb color = clBlack;
 };
 
 struct MapFrame {
@@ -55,6 +65,9 @@ struct PlotRecord {
   std::vector<DetGSample> detG;
   bool detGTruncated = false;
   int detGAxisItem = 0;
+  // The vertical lines drawn across the det_g plot since the last refresh,
+  // each once.
+  std::vector<VelocityLine> detGMarks;
   // The measured points of the latest drawing of the dispersion plot.
   std::vector<PlottedPoint> measured;
   // Every dot drawn since the last refresh, in drawing order; a dot that
@@ -62,6 +75,8 @@ struct PlotRecord {
   // latest minimum) is kept once.
   std::vector<DispersionDot> dots;
   bool dotsTruncated = false;
+  // The bulk-velocity lines of the dispersion plot, while shown.
+  std::vector<VelocityLine> bulkLines;
   // The latest map: every cell whose correlator was computed, in painting
   // order, those left unpainted (g on a band boundary or NaN) included.
   std::vector<MapCellValue> cells;
@@ -74,6 +89,12 @@ struct PlotRecord {
     } else {
       detGTruncated = true;
     }
+  }
+  void addDetGMark(const VelocityLine& mark) {
+    for (const VelocityLine& m : detGMarks) {
+      if (m.velocity == mark.velocity && m.color == mark.color) return;
+    }
+    detGMarks.push_back(mark);
   }
   void addDot(const DispersionDot& dot) {
     if (!dots.empty() && dots.back().x == dot.x && dots.back().velocity == dot.velocity) return;
