@@ -49,6 +49,8 @@ struct FigureScale {
     return {frame.left() + (x - x0) / (x1 - x0) * frame.width(),
             frame.bottom() - (y - y0) / (y1 - y0) * frame.height()};
   }
+  // Strictly inside, as the window's plots test their points.
+  bool inside(double x, double y) const { return x0 < x && x < x1 && y0 < y && y < y1; }
   bool usable() const {
     return std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) && x1 != x0 &&
            y1 != y0;
@@ -140,7 +142,7 @@ void DrawClippedPolylines(QPainter& painter, const FigureScale& scale,
     line.clear();
   };
   for (const auto& [x, y] : points) {
-    if (scale.x0 < x && x < scale.x1 && scale.y0 < y && y < scale.y1) {
+    if (scale.inside(x, y)) {
       line << scale.map(x, y);
     } else {
       flush();
@@ -158,8 +160,9 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
   QPainter& p = figure.painter();
   int row = 0;
   if (scale.usable()) {
+    // An SVG file keeps no clipping: whatever lies outside the frame is left
+    // out here.
     p.save();
-    p.setClipRect(frame);
     for (const VelocityLine& line : r.bulkLines) {
       figure.pen(ColorOf(line.color), 1.5);
       const double v = static_cast<double>(line.velocity);
@@ -168,7 +171,7 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     for (const FigureCurve& curve : curves) {
       figure.pen(ColorOf(curve.color), 1.5);
       DrawClippedPolylines(p, scale, curve.points);
-      if (!curve.points.empty()) {
+      if (!curve.points.empty() && scale.inside(curve.points.back().first, curve.points.back().second)) {
         const auto& [x, y] = curve.points.back();
         figure.pen(ColorOf(curve.color));
         p.drawText(scale.map(x, y) + QPointF(3, -3), QString::fromStdString(curve.label));
@@ -177,7 +180,9 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     p.setPen(Qt::NoPen);
     p.setBrush(ColorOf(clRed));
     for (const DispersionDot& d : r.dots) {
-      p.drawEllipse(scale.map(static_cast<double>(d.x / 100), static_cast<double>(d.velocity)), 1.5, 1.5);
+      const double x = static_cast<double>(d.x / 100);
+      const double v = static_cast<double>(d.velocity);
+      if (scale.inside(x, v)) p.drawEllipse(scale.map(x, v), 1.5, 1.5);
     }
     for (const PlottedPoint& point : r.measured) {
       const double x = static_cast<double>(point.x / 100);
@@ -237,7 +242,6 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
   QPainter& p = figure.painter();
   if (scale.usable()) {
     p.save();
-    p.setClipRect(frame);
     for (const VelocityLine& mark : r.detGMarks) {
       const double v = static_cast<double>(mark.velocity);
       if (!(scale.x0 < v && v < scale.x1)) continue;
@@ -288,14 +292,16 @@ void DrawMap(Figure& figure, const Workspace& ws) {
     const double w = frame.width() * f.cellPixels / area.width;
     const double h = frame.height() * f.cellPixels / area.height;
     p.save();
-    p.setClipRect(frame);
     p.setPen(Qt::NoPen);
     for (const MapCellValue& c : r.cells) {
       const std::optional<Rgb> color = BandColor(c.g);
       if (!color) continue;
       p.setBrush(ColorOf(*color));
-      // A hair wider, so that neighbouring cells leave no seam when drawn.
-      p.drawRect(QRectF(scale.map(static_cast<double>(c.x), static_cast<double>(c.y)), QSizeF(w + 0.05, h + 0.05)));
+      // A hair wider, so that neighbouring cells leave no seam when drawn;
+      // cut at the frame, as the window's masks cut them.
+      const QRectF cell =
+          QRectF(scale.map(static_cast<double>(c.x), static_cast<double>(c.y)), QSizeF(w + 0.05, h + 0.05)) & frame;
+      if (!cell.isEmpty()) p.drawRect(cell);
     }
     p.restore();
   }
