@@ -111,10 +111,10 @@ class Figure {
     painter_.restore();
   }
 
-  // A key in the top-right corner outside nothing: one row per entry.
+  // The key, right of the frame: one row per entry.
   void legendRow(const QRectF& frame, int row, QColor color, bool line, const QString& text) {
-    const double x = frame.right() - 150;
-    const double y = frame.top() + 12 + 16 * row;
+    const double x = frame.right() + 16;
+    const double y = frame.top() + 8 + 18 * row;
     if (line) {
       pen(color, 2);
       painter_.drawLine(QPointF(x, y), QPointF(x + 18, y));
@@ -259,6 +259,14 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
     }
     p.restore();
   }
+  int row = 0;
+  if (!r.detG.empty()) figure.legendRow(frame, row++, Qt::black, true, QStringLiteral("det_g"));
+  for (const auto& [color, text] : {std::pair{clRed, "measured"}, std::pair{clLime, "substrate bulk"},
+                                    std::pair{clBlue, "layer bulk"}}) {
+    bool shown = false;
+    for (const VelocityLine& mark : r.detGMarks) shown = shown || mark.color == color;
+    if (shown) figure.legendRow(frame, row++, ColorOf(color), true, QString::fromLatin1(text));
+  }
   figure.axes(frame, TickTexts(ws.form, kDetGVelocityTicks), TickTexts(ws.form, kDetGValueTicks),
               QStringLiteral("v (m/s)"), DetGAxisTitle(r.detGAxisItem));
 }
@@ -380,7 +388,8 @@ void ExportPlotPng(const TForm1& window, ExportedPlot plot, int scale, const std
 
 QRectF FigureFrame(ExportedPlot plot) {
   if (plot == ExportedPlot::Map) return QRectF(90, 40, 380, 380);
-  return QRectF(90, 20, 520, 400);
+  // The key goes right of the frame.
+  return QRectF(80, 20, 420, 400);
 }
 
 QByteArray PlotSvg(const Workspace& ws, ExportedPlot plot, const std::vector<FigureCurve>& curves) {

@@ -151,19 +151,18 @@ class PlotExportTest : public QObject {
     QVERIFY(QSvgRenderer(svg).isValid());
     const SvgContent dispersion = ReadSvg(svg);
 
-    // The frame is (90, 20) to (610, 420): q*d 0.7 ... 1.45 across, 3000 ...
+    // The frame is (80, 20) to (500, 420): q*d 0.7 ... 1.45 across, 3000 ...
     // 6000 m/s up. q*d 0.85 is a fifth across, 3600 m/s a fifth up.
     const QRectF frame = FigureFrame(ExportedPlot::Dispersion);
-    QCOMPARE(frame, QRectF(90, 20, 520, 400));
-    QVERIFY(HasPoint(dispersion.circles, {90 + 104, 420 - 80}));
-    QVERIFY(HasPoint(dispersion.circles, {90 + 416, 420 - 200}));
-    QVERIFY(!HasPoint(dispersion.circles, {90 + 520 * 8 / 7.5, 420 - 133.33}));
-    QCOMPARE(int(dispersion.circles.size()), 2);
+    QCOMPARE(frame, QRectF(80, 20, 420, 400));
+    QVERIFY(HasPoint(dispersion.circles, {80 + 84, 420 - 80}));
+    QVERIFY(HasPoint(dispersion.circles, {80 + 336, 420 - 200}));
+        QCOMPARE(int(dispersion.circles.size()), 2);
     // The branch: its first point lies on the axis corner, outside the
     // open plot, so the line starts at its second point.
     bool branch = false;
     for (const QPolygonF& line : dispersion.polylines)
-      branch = branch || (line.size() == 2 && Near(line[0], {350, 220}) && Near(line[1], {90 + 520 * 0.6 / 0.75, 420 - 320}));
+      branch = branch || (line.size() == 2 && Near(line[0], {80 + 210, 220}) && Near(line[1], {80 + 420 * 0.6 / 0.75, 420 - 320}));
     QVERIFY(branch);
     for (const char* tick : {"0.7", "0.85", "1", "1.15", "1.3", "1.45", "3000", "3600", "4200", "4800", "5400", "6000",
                              "q·d", "v (m/s)", "R"})
@@ -184,10 +183,10 @@ class PlotExportTest : public QObject {
     const SvgContent detG = ReadSvg(PlotSvg(ws, ExportedPlot::DetG));
     std::vector<QPolygonF> curve;
     for (const QPolygonF& line : detG.polylines)
-      if (line.size() >= 2 && Near(line[0], {90 + 130, 220})) curve.push_back(line);
+      if (line.size() >= 2 && Near(line[0], {80 + 105, 220})) curve.push_back(line);
     QCOMPARE(int(curve.size()), 1);
     QCOMPARE(int(curve[0].size()), 3);
-    QVERIFY(Near(curve[0][2], {90 + 390, 220}));
+    QVERIFY(Near(curve[0][2], {80 + 315, 220}));
     for (const char* tick : {"3000", "3375", "6000", "0", "2", "4", "6", "8", "10", "|det_g|", "v (m/s)"})
       QVERIFY2(detG.texts.contains(QString::fromUtf8(tick)), tick);
   }
