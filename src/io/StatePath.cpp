@@ -23,4 +23,14 @@ std::filesystem::path StateDirectory() {
   return StateDirectoryFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
+std::filesystem::path ConfigDirectoryFrom(const char* xdgConfigHome, const char* home) {
+  if (Absolute(xdgConfigHome)) return std::filesystem::path(xdgConfigHome) / "muraxo";
+  if (Absolute(home)) return std::filesystem::path(home) / ".config" / "muraxo";
+  throw IoError("", "", "no folder for the settings: neither XDG_CONFIG_HOME nor HOME is an absolute path");
+}
+
+std::filesystem::path ConfigDirectory() {
+  return ConfigDirectoryFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
 }  // namespace bls

@@ -1,9 +1,12 @@
 #include "window/TForm1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 
+#include "io/RecentFiles.h"
 #include "window/CanvasView.h"
+#include "window/FilePrompts.h"
 #include "window/FormBinding.h"
 #include "window/KeyPreview.h"
 #include "window/KomunikatBorlandC.h"
@@ -26,9 +29,9 @@ QString WindowCaption() {
       "MURAXO ver. 1.0_SL");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), prompts_(DialogPrompts()) {
   SetCurrentSink(&WindowMessageSink());
-  setWindowTitle(WindowCaption());
+  setWindowTitle(WindowTitle(QString()));
   setFont(WindowFont(11));
   SetSurfaceColors(this, clSilver, clWindowText);
   move(32, 43);
@@ -44,7 +47,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   scrollArea_->setWidget(view_);
   setCentralWidget(scrollArea_);
 
-  binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] { view_->refreshIfChanged(); });
+  binding_ = std::make_unique<FormBinding>(events_, widgets_, [this] {
+    view_->refreshIfChanged();
+    documentChanged();
+  });
   events_.setFaultReporter([this](const std::string& text) {
     // While the box is up the window shows what the event did before it stopped.
     binding_->syncFromForm();
@@ -63,6 +69,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The event table ran the creation event when it was made; the widgets
   // still show the catalogue defaults.
   binding_->syncFromForm();
+
+  // The menu bar sits above the scroll area: the client area below keeps
+  // every control and pixel where it was.
+  buildMenuBar();
+  // Typing runs no event: the unsaved mark follows each edit.
+  for (int i = 0; i < kControlCount; ++i) {
+    const auto id = static_cast<ControlId>(i);
+    if (KindOf(id) != ControlKind::Edit && KindOf(id) != ControlKind::MaskEdit) continue;
+    connect(static_cast<QLineEdit*>(widgets_[id]), &QLineEdit::textEdited, this,
+            [this] { documentChanged(); });
+  }
+  savedText_ = currentProjectText();
 }
 
 TForm1::~TForm1() { events_.setProgressMonitor(nullptr); }

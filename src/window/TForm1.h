@@ -3,19 +3,29 @@
 // operations wrote.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "events/FormEvents.h"
 #include "window/ControlFactory.h"
 
+class QAction;
+class QMenu;
 class QScrollArea;
 
 namespace bls {
 
 class CanvasView;
+class FilePrompts;
 class FormBinding;
 class ProgressDialogMonitor;
+class RecentFiles;
+struct Project;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -30,8 +40,57 @@ class TForm1 : public QMainWindow {
   // The progress dialog of long operations.
   ProgressDialogMonitor& progress() { return *progress_; }
 
+  // The File menu in groups, each closed by a separator: the project
+  // (Open..., Open Recent, Save, Save As...), the data (Import and Export
+  // measured data...; exports of plots and tables belong here too), the
+  // analysis (empty so far; a fit belongs here), then Exit.
+  enum class FileMenuGroup { Project, Data, Analysis };
+  QMenu* fileMenu() const { return fileMenu_; }
+  // Adds an entry at the end of `group`; `action` runs when it is chosen.
+  QAction* addFileMenuEntry(FileMenuGroup group, const QString& text, std::function<void()> action,
+                            const QKeySequence& shortcut = {});
+
+  // Replaces the file dialogs and questions (tests answer them).
+  void setPrompts(std::unique_ptr<FilePrompts> prompts);
+  FilePrompts& prompts() { return *prompts_; }
+
+  // Opens a project file: every control and model value from the file, then
+  // the plots redrawn as Enter does. A file that cannot be read shows a box
+  // naming file, line and field and changes nothing. True when opened.
+  bool openProject(const QString& path);
+  // Saves the project (atomically) and makes `path` the document's file. A
+  // failure shows a box and leaves the old file and the document as they were.
+  bool saveProject(const QString& path);
+  // The document's file, empty while untitled.
+  const QString& projectFile() const { return projectFile_; }
+  // Whether what the window holds differs from the file (or, untitled, from
+  // the start-up state).
+  bool hasUnsavedChanges() const { return unsavedChanges_; }
+  // Paths of the File menu's Open Recent, the latest first.
+  std::vector<std::string> recentFiles() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   bool keyPressed(int character);
+  void buildMenuBar();
+  // The menu's commands.
+  void openChosen();
+  bool save();
+  bool saveAs();
+  void openRecent(const QString& path);
+  void importMeasuredData();
+  void exportMeasuredData();
+  // Asked before the document goes: true to go on (saved or discarded).
+  bool maySetAsideChanges();
+  // After anything that may have changed an input: the unsaved mark.
+  void documentChanged();
+  std::string currentProjectText() const;
+  void fillRecentMenu();
+  void showFileError(const QString& what, const std::exception& error);
+  // A project read from a file into the window, then Enter.
+  void showProject(const Project& project);
 
   FormEvents events_;
   QScrollArea* scrollArea_ = nullptr;
@@ -39,10 +98,25 @@ class TForm1 : public QMainWindow {
   ControlWidgets widgets_;
   std::unique_ptr<FormBinding> binding_;
   std::unique_ptr<ProgressDialogMonitor> progress_;
+
+  QMenu* fileMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  // The separator that closes each group of the File menu.
+  QAction* groupEnd_[3] = {};
+  std::unique_ptr<FilePrompts> prompts_;
+  std::unique_ptr<RecentFiles> recent_;
+  QString projectFile_;
+  // The project text as last saved or opened (the start-up state while untitled).
+  std::string savedText_;
+  bool unsavedChanges_ = false;
 };
 
 // "BLS phonons data simulator - single layer/substrate - pure sagittal motions
 // only - " followed by the authorship line.
 QString WindowCaption();
+
+// The title: the document's file name ("untitled" before the first save),
+// the unsaved-changes mark placeholder "[*]", then the caption.
+QString WindowTitle(const QString& projectFile);
 
 }  // namespace bls

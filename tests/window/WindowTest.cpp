@@ -94,10 +94,11 @@ class WindowTest : public QObject {
   void startupShowsCreationTextsAndBarePlots() {
     Shown shown;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    // The document's name and its unsaved mark, then the caption.
     QCOMPARE(
         shown.window.windowTitle(),
-        QStringLiteral("BLS phonons data simulator - single layer/substrate - pure sagittal motions only - "
-                       "MURAXO ver. 1.0_SL"));
+        QStringLiteral("untitled[*] - BLS phonons data simulator - single layer/substrate - pure sagittal "
+                       "motions only - MURAXO ver. 1.0_SL"));
     QCOMPARE(Find<QLineEdit>(shown.window, "Edit189")->text(), QStringLiteral("496"));
     QCOMPARE(Find<QLineEdit>(shown.window, "MaskEdit13")->text(), QStringLiteral("694.4"));
 

@@ -1,0 +1,235 @@
+// The File menu of the main window and the document behind it: the project
+// file, its unsaved-changes mark, the recent files and the measured data.
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <exception>
+
+#include "io/IoError.h"
+#include "io/ProjectFile.h"
+#include "io/RecentFiles.h"
+#include "io/StatePath.h"
+#include "io/TablePeaks.h"
+#include "window/FilePrompts.h"
+#include "window/FormBinding.h"
+#include "window/KomunikatBorlandC.h"
+#include "window/TForm1.h"
+
+namespace bls {
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Muraxo projects (*.json);;All files (*)");
+const QString kCsvFilter = QStringLiteral("Measured data (*.csv);;All files (*)");
+
+std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+
+// A name without a suffix gets the format's own.
+QString WithSuffix(const QString& name, const QString& suffix) {
+  return QFileInfo(name).suffix().isEmpty() ? name + suffix : name;
+}
+
+std::filesystem::path RecentFilesList() {
+  try {
+    return ConfigDirectory() / "recent-files";
+  } catch (const IoError&) {
+    return {};  // no settings folder: the list lives for this run only
+  }
+}
+
+}  // namespace
+
+QString WindowTitle(const QString& projectFile) {
+  const QString name = projectFile.isEmpty() ? QStringLiteral("untitled") : QFileInfo(projectFile).fileName();
+  return name + QStringLiteral("[*] - ") + WindowCaption();
+}
+
+void TForm1::buildMenuBar() {
+  recent_ = std::make_unique<RecentFiles>(RecentFilesList());
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  for (QAction*& end : groupEnd_) end = fileMenu_->addSeparator();
+  auto* exitEntry = new QAction(QStringLiteral("E&xit"), fileMenu_);
+  exitEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exitEntry, &QAction::triggered, this, [this] { close(); });
+  fileMenu_->addAction(exitEntry);
+
+  addFileMenuEntry(
+      FileMenuGroup::Project, QStringLiteral("&Open..."), [this] { openChosen(); },
+      QKeySequence(Qt::CTRL | Qt::Key_O));
+  recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), fileMenu_);
+  fileMenu_->insertMenu(groupEnd_[0], recentMenu_);
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+  fillRecentMenu();
+  addFileMenuEntry(
+      FileMenuGroup::Project, QStringLiteral("&Save"), [this] { save(); },
+      QKeySequence(Qt::CTRL | Qt::Key_S));
+  addFileMenuEntry(
+      FileMenuGroup::Project, QStringLiteral("Save &As..."), [this] { saveAs(); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  addFileMenuEntry(FileMenuGroup::Data, QStringLiteral("&Import measured data..."),
+                   [this] { importMeasuredData(); });
+  addFileMenuEntry(FileMenuGroup::Data, QStringLiteral("&Export measured data..."),
+                   [this] { exportMeasuredData(); });
+}
+
+QAction* TForm1::addFileMenuEntry(FileMenuGroup group, const QString& text, std::function<void()> action,
+                                  const QKeySequence& shortcut) {
+  auto* entry = new QAction(text, fileMenu_);
+  if (!shortcut.isEmpty()) entry->setShortcut(shortcut);
+  connect(entry, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  fileMenu_->insertAction(groupEnd_[static_cast<int>(group)], entry);
+  return entry;
+}
+
+void TForm1::setPrompts(std::unique_ptr<FilePrompts> prompts) { prompts_ = std::move(prompts); }
+
+std::vector<std::string> TForm1::recentFiles() const { return recent_->entries(); }
+
+std::string TForm1::currentProjectText() const {
+  try {
+    return ProjectJson(events_.workspace().form, events_.workspace().model);
+  } catch (const IoError&) {
+    return {};  // a text no file can hold: never equal to what was saved
+  }
+}
+
+void TForm1::documentChanged() {
+  const std::string text = currentProjectText();
+  unsavedChanges_ = text != savedText_;
+  setWindowModified(unsavedChanges_);
+}
+
+void TForm1::showFileError(const QString& what, const std::exception& error) {
+  ShowModalMessage(QMessageBox::Warning, QString::fromLatin1(kFaultCaption),
+                   what + QStringLiteral("\n\n") + QString::fromStdString(error.what()));
+}
+
+void TForm1::showProject(const Project& project) {
+  Workspace& ws = events_.workspace();
+  ApplyProject(project, ws.form, ws.model);
+  binding_->syncFromForm();
+  // The plots as Enter draws them from what the file holds.
+  binding_->run([this] { events_.FormKeyPress(13); });
+}
+
+bool TForm1::openProject(const QString& path) {
+  try {
+    showProject(LoadProjectFile(PathOf(path)));
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("The project was not opened."), error);
+    return false;
+  }
+  projectFile_ = path;
+  setWindowTitle(WindowTitle(projectFile_));
+  savedText_ = currentProjectText();
+  recent_->add(QFileInfo(path).absoluteFilePath().toStdString());
+  documentChanged();
+  return true;
+}
+
+bool TForm1::saveProject(const QString& path) {
+  const Workspace& ws = events_.workspace();
+  try {
+    SaveProjectFile(PathOf(path), ws.form, ws.model);
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("The project was not saved."), error);
+    return false;
+  }
+  projectFile_ = path;
+  setWindowTitle(WindowTitle(projectFile_));
+  savedText_ = currentProjectText();
+  recent_->add(QFileInfo(path).absoluteFilePath().toStdString());
+  documentChanged();
+  return true;
+}
+
+void TForm1::openChosen() {
+  if (!maySetAsideChanges()) return;
+  const QString path = prompts_->openFileName(this, QStringLiteral("Open project"), kProjectFilter);
+  if (!path.isEmpty()) openProject(path);
+}
+
+bool TForm1::save() { return projectFile_.isEmpty() ? saveAs() : saveProject(projectFile_); }
+
+bool TForm1::saveAs() {
+  const QString suggestion = projectFile_.isEmpty() ? QStringLiteral("untitled.json") : projectFile_;
+  const QString path =
+      prompts_->saveFileName(this, QStringLiteral("Save project as"), suggestion, kProjectFilter);
+  return !path.isEmpty() && saveProject(WithSuffix(path, QStringLiteral(".json")));
+}
+
+void TForm1::openRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    recent_->remove(path.toStdString());
+    ShowModalMessage(QMessageBox::Warning, QString::fromLatin1(kFaultCaption),
+                     QStringLiteral("%1 no longer exists; it is taken off the recent files.").arg(path));
+    return;
+  }
+  if (maySetAsideChanges()) openProject(path);
+}
+
+void TForm1::fillRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<std::string>& entries = recent_->entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const QString path = QString::fromStdString(entries[i]);
+    QString label = path;
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label), recentMenu_);
+    connect(entry, &QAction::triggered, this, [this, path] { openRecent(path); });
+    recentMenu_->addAction(entry);
+  }
+  recentMenu_->setEnabled(!entries.empty());
+}
+
+void TForm1::importMeasuredData() {
+  const QString path = prompts_->openFileName(this, QStringLiteral("Import measured data"), kCsvFilter);
+  if (path.isEmpty()) return;
+  try {
+    ImportMeasuredCsvFile(PathOf(path), events_.workspace().form);
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("Nothing was imported."), error);
+    return;
+  }
+  binding_->syncFromForm();
+  documentChanged();
+}
+
+void TForm1::exportMeasuredData() {
+  const QString path = prompts_->saveFileName(this, QStringLiteral("Export measured data"),
+                                              QStringLiteral("measured.csv"), kCsvFilter);
+  if (path.isEmpty()) return;
+  try {
+    ExportMeasuredCsvFile(PathOf(WithSuffix(path, QStringLiteral(".csv"))), events_.workspace().form);
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("Nothing was exported."), error);
+  }
+}
+
+bool TForm1::maySetAsideChanges() {
+  documentChanged();
+  if (!unsavedChanges_) return true;
+  const QString name =
+      projectFile_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(projectFile_).fileName();
+  switch (prompts_->askUnsaved(this, name)) {
+    case FilePrompts::Unsaved::Save:
+      return save();
+    case FilePrompts::Unsaved::Discard:
+      return true;
+    case FilePrompts::Unsaved::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (maySetAsideChanges()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace bls
