@@ -2,6 +2,7 @@
 // figure holding the plotted data where the axes put it, with the window's
 // tick texts.
 #include <QImage>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "io/IoError.h"
+#include "window/FilePrompts.h"
+#include "window/KomunikatBorlandC.h"
 #include "plotting/AxisLabels.h"
 #include "plotting/PlotAreas.h"
 #include "window/PlotExport.h"
@@ -90,6 +93,26 @@ class FileSizeLimit {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers every file name with the next of `names`.
+struct NamePrompts : FilePrompts {
+  QStringList names;
+  QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
+  Unsaved askUnsaved(QWidget*, const QString&) override { return Unsaved::Discard; }
+  LeftWork askRestore(QWidget*, const QString&) override { return LeftWork::Discard; }
+  QString next() { return names.isEmpty() ? QString() : names.takeFirst(); }
+};
+
+// A File menu entry by the path of texts to it, without accelerator marks.
+QAction* MenuEntry(QMenu* menu, const QStringList& path) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove(QLatin1Char('&')) != path.front()) continue;
+    if (path.size() == 1) return action;
+    return action->menu() ? MenuEntry(action->menu(), path.mid(1)) : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -225,6 +248,47 @@ class PlotExportTest : public QObject {
       }
       QCOMPARE(ReadFile(path), std::string("old\n"));
     }
+  }
+
+  void theFileMenuExportsFiguresAndTables() {
+    QStringList boxes;
+    const ModalMessageBox previous = SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
+      boxes << text;
+      return int(QMessageBox::Ok);
+    });
+    TForm1 window;
+    auto prompts = std::make_unique<NamePrompts>();
+    NamePrompts& names = *prompts;
+    window.setPrompts(std::move(prompts));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir folder;
+    const auto choose = [&](const QStringList& path, const QString& file) {
+      names.names << folder.filePath(file);
+      QAction* entry = MenuEntry(window.fileMenu(), path);
+      QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
+      entry->trigger();
+    };
+    // Before any scan there is no table to write: a box says so.
+    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("early"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].contains(QStringLiteral("no scan")));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("early.csv"))));
+
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    choose({QStringLiteral("Export plot"), QStringLiteral("det_g plot"), QStringLiteral("SVG...")},
+           QStringLiteral("figure"));
+    choose({QStringLiteral("Export plot"), QStringLiteral("Dispersion plot"), QStringLiteral("PNG at 2x...")},
+           QStringLiteral("picture"));
+    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("scan"));
+    QCOMPARE(boxes.size(), 1);
+    // Each file gets its format's suffix.
+    QVERIFY(QSvgRenderer(folder.filePath(QStringLiteral("figure.svg"))).isValid());
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("picture.png"))).size(), PlotRegion(ExportedPlot::Dispersion).size() * 2);
+    const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
+    QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
+    QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
+    SetModalMessageBox(previous);
   }
 };
 
