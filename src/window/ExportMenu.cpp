@@ -28,7 +28,7 @@ struct TableEntry {
   const char* menuText;
   const char* fileName;
 };
-constexpr TableEntry kTables[] = {{DataTable::DetGScan, "&det_g scan (CSV)...", "det_g_scan.csv"},
+constexpr TableEntry kTables[] = {{DataTable::DetGScan, "det_g &scan (CSV)...", "det_g_scan.csv"},
                                   {DataTable::DispersionDots, "Dispersion &dots (CSV)...", "dispersion_dots.csv"},
                                   {DataTable::Map, "Correlation &map (CSV)...", "map.csv"}};
 
@@ -55,7 +55,7 @@ void TForm1::buildExportMenus() {
   }
   fileMenu_->insertMenu(groupEnd_[static_cast<int>(FileMenuGroup::Data)], plots);
 
-  auto* tables = new QMenu(QStringLiteral("Export d&ata"), fileMenu_);
+  auto* tables = new QMenu(QStringLiteral("Export &data"), fileMenu_);
   for (const TableEntry& entry : kTables) {
     const DataTable table = entry.table;
     const QString name = QString::fromLatin1(entry.fileName);
