@@ -339,8 +339,8 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                        rowBound,
                        ReadCorrelatorInputs(form),
                        static_cast<std::int64_t>(cells)};
-  ws.plots.startMap({form.itemIndex(ControlId::RadioGroup1), form.itemIndex(ControlId::RadioGroup2), xMin, yMin,
-                      xRange, yRange, s, cell});
+  ws.plots.startMap({form.itemIndex(ControlId::RadioGroup1), form.itemIndex(ControlId::RadioGroup2), xMin,
+                     yMin, xRange, yRange, s, cell});
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {

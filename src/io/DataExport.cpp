@@ -15,9 +15,10 @@ namespace {
 // Half a table would pass for the whole one: refused.
 void RefuseTruncated(bool truncated, const std::string& file, const char* what) {
   if (truncated) {
-    throw IoError(file, what,
-                  "more than " + std::to_string(PlotRecord::kMostKept) +
-                      " points were drawn and only those were kept; draw it with a coarser step to export it");
+    throw IoError(
+        file, what,
+        "more than " + std::to_string(PlotRecord::kMostKept) +
+            " points were drawn and only those were kept; draw it with a coarser step to export it");
   }
 }
 
@@ -31,7 +32,8 @@ std::string DataTableText(const PlotRecord& plots, DataTable table, const std::s
       return DetGScanCsv(plots.detG);
     case DataTable::DispersionDots:
       if (plots.dots.empty()) {
-        throw IoError(file, "dispersion curves", "the dispersion plot shows no dots of the dispersion curves");
+        throw IoError(file, "dispersion curves",
+                      "the dispersion plot shows no dots of the dispersion curves");
       }
       RefuseTruncated(plots.dotsTruncated, file, "dispersion curves");
       return DispersionDotsCsv(plots.dots);

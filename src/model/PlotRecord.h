@@ -50,7 +50,7 @@ struct VelocityLine {
 };
 
 struct MapFrame {
-  int xItem = -1, yItem = -1;  // items of "Correlation x" / "Correlation y"
+  int xItem = -1, yItem = -1;                         // items of "Correlation x" / "Correlation y"
   TFloat xMin = 0, yMin = 0, xRange = 0, yRange = 0;  // GPa
   TFloat step = 0;                                    // GPa, on both axes
   int cellPixels = 0;                                 // side of a painted cell

@@ -28,9 +28,10 @@ struct TableEntry {
   const char* menuText;
   const char* fileName;
 };
-constexpr TableEntry kTables[] = {{DataTable::DetGScan, "det_g &scan (CSV)...", "det_g_scan.csv"},
-                                  {DataTable::DispersionDots, "Dispersion &dots (CSV)...", "dispersion_dots.csv"},
-                                  {DataTable::Map, "Correlation &map (CSV)...", "map.csv"}};
+constexpr TableEntry kTables[] = {
+    {DataTable::DetGScan, "det_g &scan (CSV)...", "det_g_scan.csv"},
+    {DataTable::DispersionDots, "Dispersion &dots (CSV)...", "dispersion_dots.csv"},
+    {DataTable::Map, "Correlation &map (CSV)...", "map.csv"}};
 
 std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
 

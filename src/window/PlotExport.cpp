@@ -91,13 +91,15 @@ class Figure {
     painter_.drawRect(frame);
     const QFontMetricsF metrics(painter_.font());
     for (std::size_t k = 0; k < xTicks.size(); ++k) {
-      const double x = frame.left() + frame.width() * static_cast<double>(k) / static_cast<double>(xTicks.size() - 1);
+      const double x =
+          frame.left() + frame.width() * static_cast<double>(k) / static_cast<double>(xTicks.size() - 1);
       painter_.drawLine(QPointF(x, frame.bottom()), QPointF(x, frame.bottom() + 5));
       const double w = metrics.horizontalAdvance(xTicks[k]);
       painter_.drawText(QPointF(x - w / 2, frame.bottom() + 7 + metrics.ascent()), xTicks[k]);
     }
     for (std::size_t k = 0; k < yTicks.size(); ++k) {
-      const double y = frame.bottom() - frame.height() * static_cast<double>(k) / static_cast<double>(yTicks.size() - 1);
+      const double y =
+          frame.bottom() - frame.height() * static_cast<double>(k) / static_cast<double>(yTicks.size() - 1);
       painter_.drawLine(QPointF(frame.left() - 5, y), QPointF(frame.left(), y));
       const double w = metrics.horizontalAdvance(yTicks[k]);
       painter_.drawText(QPointF(frame.left() - 8 - w, y + metrics.ascent() / 2 - 1), yTicks[k]);
@@ -199,7 +201,8 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     p.restore();
   }
   if (!r.measured.empty()) figure.legendRow(frame, row++, Qt::black, false, QStringLiteral("measured"));
-  if (!r.dots.empty()) figure.legendRow(frame, row++, ColorOf(clRed), false, QStringLiteral("dispersion curves"));
+  if (!r.dots.empty())
+    figure.legendRow(frame, row++, ColorOf(clRed), false, QStringLiteral("dispersion curves"));
   bool substrate = false, layer = false;
   for (const VelocityLine& line : r.bulkLines) {
     substrate = substrate || line.color == clLime;
@@ -261,8 +264,8 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
   }
   int row = 0;
   if (!r.detG.empty()) figure.legendRow(frame, row++, Qt::black, true, QStringLiteral("det_g"));
-  for (const auto& [color, text] : {std::pair{clRed, "measured"}, std::pair{clLime, "substrate bulk"},
-                                    std::pair{clBlue, "layer bulk"}}) {
+  for (const auto& [color, text] :
+       {std::pair{clRed, "measured"}, std::pair{clLime, "substrate bulk"}, std::pair{clBlue, "layer bulk"}}) {
     bool shown = false;
     for (const VelocityLine& mark : r.detGMarks) shown = shown || mark.color == color;
     if (shown) figure.legendRow(frame, row++, ColorOf(color), true, QString::fromLatin1(text));
@@ -283,9 +286,9 @@ struct Band {
   Rgb color;
   const char* text;
 };
-constexpr Band kBands[] = {{clRed, "g < 3"},        {clOrange, "3 – 6"},   {clYellow, "6 – 12"},
-                           {clLime, "12 – 24"},     {clTeal, "24 – 36"},   {clBlue, "36 – 48"},
-                           {clFuchsia, "48 – 96"},  {clViolet, "96 – 192"}, {clRedBrown, "g > 192"}};
+constexpr Band kBands[] = {{clRed, "g < 3"},       {clOrange, "3 – 6"},    {clYellow, "6 – 12"},
+                           {clLime, "12 – 24"},    {clTeal, "24 – 36"},    {clBlue, "36 – 48"},
+                           {clFuchsia, "48 – 96"}, {clViolet, "96 – 192"}, {clRedBrown, "g > 192"}};
 
 void DrawMap(Figure& figure, const Workspace& ws) {
   const PlotRecord& r = ws.plots;
@@ -308,7 +311,8 @@ void DrawMap(Figure& figure, const Workspace& ws) {
       // A hair wider, so that neighbouring cells leave no seam when drawn;
       // cut at the frame, as the window's masks cut them.
       const QRectF cell =
-          QRectF(scale.map(static_cast<double>(c.x), static_cast<double>(c.y)), QSizeF(w + 0.05, h + 0.05)) & frame;
+          QRectF(scale.map(static_cast<double>(c.x), static_cast<double>(c.y)), QSizeF(w + 0.05, h + 0.05)) &
+          frame;
       if (!cell.isEmpty()) p.drawRect(cell);
     }
     p.restore();

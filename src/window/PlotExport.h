@@ -42,7 +42,7 @@ struct FigureCurve {
 
 // The figure is kFigureWidth x kFigureHeight user units (pixels at 96 dpi);
 // its plot frame is FigureFrame(plot), world values mapped linearly onto it.
-inline constexpr int kFigureWidth = 640;
+inline constexpr int kFigureWidth = 660;
 inline constexpr int kFigureHeight = 480;
 QRectF FigureFrame(ExportedPlot plot);
 

@@ -1,8 +1,8 @@
 // The window's exports write what the command line prints.
 #include <gtest/gtest.h>
 
-#include "cli/SystemInputs.h"
 #include "CliRun.h"
+#include "cli/SystemInputs.h"
 #include "io/DataExport.h"
 #include "support/Files.h"
 #include "support/ScratchDirectory.h"

@@ -52,7 +52,7 @@ Csv Exported(const PlotRecord& plots, DataTable table) {
 class DataExportTest : public EventsTest {};
 
 TEST_F(DataExportTest, TheScanRowsAreTheSamplesTheCurveJoins) {
-  const ScratchDirectory folder;  // the scan writes test.txt here
+  const ScratchDirectory folder;                   // the scan writes test.txt here
   form().setItemIndex(ControlId::RadioGroup4, 1);  // "Abs"
   form().setText(ControlId::Edit164, "0");
   form().setText(ControlId::Edit178, "2e63");
@@ -64,7 +64,8 @@ TEST_F(DataExportTest, TheScanRowsAreTheSamplesTheCurveJoins) {
   // v_min 3000, v_step 20, below v_max 6000: 150 samples, 3000 + 20 k exactly.
   ASSERT_EQ(csv.rows.size(), 150u);
   const PixelRect& area = DetGArea();
-  const PlotScale scale = MakePlotScale(area.left, area.top, area.width - 1, area.height, 3000, 0, 3000, 2e63L);
+  const PlotScale scale =
+      MakePlotScale(area.left, area.top, area.width - 1, area.height, 3000, 0, 3000, 2e63L);
   int segments = 0;
   for (std::size_t k = 0; k < csv.rows.size(); ++k) {
     const std::vector<double>& row = csv.rows[k];
@@ -127,8 +128,8 @@ TEST_F(DataExportTest, TheMapRowsPaintTheMapAgain) {
   // +-40 % of 496 and 168 GPa.
   const MapFrame& frame = events.workspace().plots.map;
   const PixelRect& area = MapArea();
-  const PlotScale scale =
-      MakePlotScale(area.left, area.top, area.width, area.height, frame.xMin, frame.yMin, frame.xRange, frame.yRange);
+  const PlotScale scale = MakePlotScale(area.left, area.top, area.width, area.height, frame.xMin, frame.yMin,
+                                        frame.xRange, frame.yRange);
   // The rows painted over a window as the refresh of the start left it.
   Canvas replay;
   refreshWindow(replay);

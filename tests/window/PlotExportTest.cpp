@@ -1,25 +1,25 @@
 // Figures of the plots: the PNG is the window's pixels, the SVG a vector
 // figure holding the plotted data where the axes put it, with the window's
 // tick texts.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "io/IoError.h"
-#include "window/FilePrompts.h"
-#include "window/KomunikatBorlandC.h"
 #include "plotting/AxisLabels.h"
 #include "plotting/PlotAreas.h"
+#include "window/FilePrompts.h"
+#include "window/KomunikatBorlandC.h"
 #include "window/PlotExport.h"
 #include "window/TForm1.h"
 
@@ -53,7 +53,7 @@ SvgContent ReadSvg(const QByteArray& svg) {
       content.polylines.push_back(ParsePoints(attributes.value(QLatin1String("points")).toString()));
     } else if (xml.name() == QLatin1String("circle")) {
       content.circles.emplace_back(attributes.value(QLatin1String("cx")).toDouble(),
-                                    attributes.value(QLatin1String("cy")).toDouble());
+                                   attributes.value(QLatin1String("cy")).toDouble());
     } else if (xml.name() == QLatin1String("text")) {
       content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
@@ -132,8 +132,8 @@ class PlotExportTest : public QObject {
       ExportedPlot plot;
       PixelRect area;
     };
-    for (const Case& c : {Case{ExportedPlot::Dispersion, DispersionArea()}, Case{ExportedPlot::DetG, DetGArea()},
-                          Case{ExportedPlot::Map, MapArea()}}) {
+    for (const Case& c : {Case{ExportedPlot::Dispersion, DispersionArea()},
+                          Case{ExportedPlot::DetG, DetGArea()}, Case{ExportedPlot::Map, MapArea()}}) {
       const QRect region = PlotRegion(c.plot);
       const std::string path = folder.filePath(QStringLiteral("plot.png")).toStdString();
       ExportPlotPng(window, c.plot, 1, path);
@@ -180,15 +180,16 @@ class PlotExportTest : public QObject {
     QCOMPARE(frame, QRectF(80, 20, 420, 400));
     QVERIFY(HasPoint(dispersion.circles, {80 + 84, 420 - 80}));
     QVERIFY(HasPoint(dispersion.circles, {80 + 336, 420 - 200}));
-        QCOMPARE(int(dispersion.circles.size()), 2);
+    QCOMPARE(int(dispersion.circles.size()), 2);
     // The branch: its first point lies on the axis corner, outside the
     // open plot, so the line starts at its second point.
     bool branch = false;
     for (const QPolygonF& line : dispersion.polylines)
-      branch = branch || (line.size() == 2 && Near(line[0], {80 + 210, 220}) && Near(line[1], {80 + 420 * 0.6 / 0.75, 420 - 320}));
+      branch = branch || (line.size() == 2 && Near(line[0], {80 + 210, 220}) &&
+                          Near(line[1], {80 + 420 * 0.6 / 0.75, 420 - 320}));
     QVERIFY(branch);
-    for (const char* tick : {"0.7", "0.85", "1", "1.15", "1.3", "1.45", "3000", "3600", "4200", "4800", "5400", "6000",
-                             "q·d", "v (m/s)", "R"})
+    for (const char* tick : {"0.7", "0.85", "1", "1.15", "1.3", "1.45", "3000", "3600", "4200", "4800",
+                             "5400", "6000", "q·d", "v (m/s)", "R"})
       QVERIFY2(dispersion.texts.contains(QString::fromUtf8(tick)), tick);
 
     // det_g in the "Abs" mode between 0 and 10: samples on 5 make one line
@@ -222,20 +223,16 @@ class PlotExportTest : public QObject {
     const Workspace& ws = window.events().workspace();
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("plot.svg")).toStdString();
-    {
-      std::ofstream(path) << "old\n";
-    }
+    { std::ofstream(path) << "old\n"; }
     for (const ExportedPlot plot : {ExportedPlot::Dispersion, ExportedPlot::DetG, ExportedPlot::Map}) {
       const QByteArray svg = PlotSvg(ws, plot);
       QVERIFY(QSvgRenderer(svg).isValid());
       // Every tick text the window shows is in the figure.
       const SvgContent content = ReadSvg(svg);
-      const auto widgetText = [&](ControlId id) {
-        return QString::fromStdString(ws.form.text(id));
-      };
+      const auto widgetText = [&](ControlId id) { return QString::fromStdString(ws.form.text(id)); };
       if (plot == ExportedPlot::DetG) {
-        for (const ControlId id : {ControlId::Edit202, ControlId::Edit212, ControlId::Edit208, ControlId::Edit211,
-                                   ControlId::Edit205})
+        for (const ControlId id : {ControlId::Edit202, ControlId::Edit212, ControlId::Edit208,
+                                   ControlId::Edit211, ControlId::Edit205})
           QVERIFY2(content.texts.contains(widgetText(id)), ws.form.text(id).c_str());
         // The scan's 150 samples in ln |det_g|: a curve of many points.
         int points = 0;
@@ -252,10 +249,11 @@ class PlotExportTest : public QObject {
 
   void theFileMenuExportsFiguresAndTables() {
     QStringList boxes;
-    const ModalMessageBox previous = SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
-      boxes << text;
-      return int(QMessageBox::Ok);
-    });
+    const ModalMessageBox previous =
+        SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
+          boxes << text;
+          return int(QMessageBox::Ok);
+        });
     TForm1 window;
     auto prompts = std::make_unique<NamePrompts>();
     NamePrompts& names = *prompts;
@@ -284,7 +282,8 @@ class PlotExportTest : public QObject {
     QCOMPARE(boxes.size(), 1);
     // Each file gets its format's suffix.
     QVERIFY(QSvgRenderer(folder.filePath(QStringLiteral("figure.svg"))).isValid());
-    QCOMPARE(QImage(folder.filePath(QStringLiteral("picture.png"))).size(), PlotRegion(ExportedPlot::Dispersion).size() * 2);
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("picture.png"))).size(),
+             PlotRegion(ExportedPlot::Dispersion).size() * 2);
     const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
     QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
     QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
