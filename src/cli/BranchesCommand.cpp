@@ -1,5 +1,5 @@
-// branches [--set NAME=VALUE]... [--qd LIST | --qd-min A --qd-max B --points N] [--modes R,S1,...]
-//          [--true-only]
+// branches [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]...
+//          [--qd LIST | --qd-min A --qd-max B --points N] [--modes R,S1,...] [--true-only]
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -54,7 +54,7 @@ int ParsePoints(const std::string& text) {
 class BranchesCommand : public Command {
  public:
   void addOptions(CLI::App& command) override {
-    AddSetOption(command, settings_);
+    AddWindowOptions(command, window_);
     qd_ = command.add_option("--qd", qdList_, "comma-separated q*d values, each in [0.01, 30]")
               ->type_name("LIST");
     qdMin_ = command.add_option("--qd-min", qdMinText_, "first q*d of an even grid (default: the window's)")
@@ -75,8 +75,7 @@ class BranchesCommand : public Command {
   std::vector<std::string> warnings() const override { return warnings_; }
 
   void run(std::ostream& out) override {
-    SystemInputs inputs = WindowStartingValues();
-    ApplySettings(inputs, settings_);
+    SystemInputs inputs = PreparedInputs(window_);
     const std::vector<double> qd = requestedQd(inputs);
     const std::vector<ModeIndex> modes = requestedModes();
 
@@ -133,7 +132,8 @@ class BranchesCommand : public Command {
     return modes;
   }
 
-  std::vector<std::string> settings_, warnings_;
+  WindowOptions window_;
+  std::vector<std::string> warnings_;
   bool trueOnly_ = false;
   std::string qdList_, qdMinText_, qdMaxText_, pointsText_, modesText_;
   CLI::Option* qd_ = nullptr;

@@ -26,7 +26,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   app.require_subcommand(1);
   app.footer(
       "Velocities in m/s, q*d = wave vector times layer thickness. Exit status: 0 done, 1 a mode that must "
-      "exist was not found or a fit that did not converge, 2 bad input.");
+      "exist was not found, a fit that did not converge or a window event stopped by a fault, 2 bad input.");
   std::vector<std::pair<CLI::App*, std::unique_ptr<Command>>> commands;
   for (const CommandEntry& entry : CommandTable()) {
     CLI::App* sub = app.add_subcommand(entry.name, entry.summary);

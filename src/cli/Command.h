@@ -50,5 +50,8 @@ const std::vector<CommandEntry>& CommandTable();
 std::unique_ptr<Command> MakeBranchesCommand();
 std::unique_ptr<Command> MakeCutoffsCommand();
 std::unique_ptr<Command> MakeFitCommand();
+std::unique_ptr<Command> MakeScanCommand();
+std::unique_ptr<Command> MakeMapCommand();
+std::unique_ptr<Command> MakeProjectCommand();
 
 }  // namespace bls::cli

@@ -11,6 +11,11 @@ const std::vector<CommandEntry>& CommandTable() {
        MakeCutoffsCommand},
       {"fit", "fit elastic constants, thickness or density to measured peaks, as JSON with uncertainties",
        MakeFitCommand},
+      {"scan", "the det_g scan of the window's \"det_g\" button: what it writes to test.txt",
+       MakeScanCommand},
+      {"map", "the correlation map of the window's \"Cij correlations\" button, as CSV", MakeMapCommand},
+      {"project", "the project file of the window after --project, --control and --set, as JSON",
+       MakeProjectCommand},
   };
   return table;
 }

@@ -1,4 +1,4 @@
-// cutoffs [--set NAME=VALUE]...
+// cutoffs [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]...
 #include <string>
 
 #include "cli/Command.h"
@@ -12,11 +12,10 @@ namespace {
 
 class CutoffsCommand : public Command {
  public:
-  void addOptions(CLI::App& command) override { AddSetOption(command, settings_); }
+  void addOptions(CLI::App& command) override { AddWindowOptions(command, window_); }
 
   void run(std::ostream& out) override {
-    SystemInputs inputs = WindowStartingValues();
-    ApplySettings(inputs, settings_);
+    SystemInputs inputs = PreparedInputs(window_);
     const SecularFunction f(SubstrateOf(inputs), LayerOf(inputs));
     std::string text = "mode,qd\n";
     for (const CutOff& c : FindCutOffs(f, 30)) {
@@ -26,7 +25,7 @@ class CutoffsCommand : public Command {
   }
 
  private:
-  std::vector<std::string> settings_;
+  WindowOptions window_;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// fit [--set NAME=VALUE]... [--data FILE.csv] --free NAME,NAME,...
+// fit [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]... [--data FILE.csv] --free NAME,NAME,...
 #include <algorithm>
 #include <string>
 
@@ -35,22 +35,15 @@ std::vector<FitParameter> ParseFree(const std::string& text) {
   return free;
 }
 
-// The window's measured table as it stands after start-up.
-MeasuredPeaks DefaultTablePeaks() {
-  const FormEvents window;
-  return ReadMeasuredTable(window.workspace().form);
-}
-
 class FitCommand : public Command {
  public:
   void addOptions(CLI::App& command) override {
-    AddSetOption(command, settings_, " (free parameters start there)");
+    AddWindowOptions(command, window_, " (free parameters start there)");
     command
-        .add_option(
-            "--data", data_,
-            "measured peaks as CSV with the header angle_deg,mode,frequency_ghz,uncertainty_ghz "
-            "(mode R, S1 ... S4; uncertainty one standard deviation); without it the window's default "
-            "table")
+        .add_option("--data", data_,
+                    "measured peaks as CSV with the header angle_deg,mode,frequency_ghz,uncertainty_ghz "
+                    "(mode R, S1 ... S4; uncertainty one standard deviation); without it the window's table "
+                    "(its checked columns, after --project and --control)")
         ->type_name("FILE.csv");
     command.add_option("--free", free_, "the parameters to fit, comma-separated: " + FreeNames())
         ->type_name("NAME,NAME,...")
@@ -58,15 +51,16 @@ class FitCommand : public Command {
   }
 
   void run(std::ostream& out) override {
-    SystemInputs inputs = WindowStartingValues();
-    ApplySettings(inputs, settings_);
+    FormEvents window;
+    PrepareWindow(window, window_);
+    const SystemInputs inputs = InputsOf(window.workspace());
     FitRequest request;
     request.values =
         SampleValues{inputs.lambdaNm,     inputs.thicknessNm,  inputs.densitySubstrate, inputs.densityLayer,
                      inputs.c11Substrate, inputs.c12Substrate, inputs.c11Layer,         inputs.c12Layer};
     request.free = ParseFree(free_);
     try {
-      request.peaks = data_.empty() ? DefaultTablePeaks() : LoadMeasuredCsvFile(data_);
+      request.peaks = data_.empty() ? ReadMeasuredTable(window.workspace().form) : LoadMeasuredCsvFile(data_);
     } catch (const IoError& e) {
       throw UsageError(e.what());
     }
@@ -79,7 +73,7 @@ class FitCommand : public Command {
   int exitStatus() const override { return status_; }
 
  private:
-  std::vector<std::string> settings_;
+  WindowOptions window_;
   std::string data_;
   std::string free_;
   int status_ = 0;

@@ -1,12 +1,15 @@
-// The inputs of a command: the laser line, the layer thickness, the densities
-// and the elastic constants, starting from the window's values at start-up
-// and changed by --set NAME=VALUE.
+// The inputs of a command: the window as it stands after start-up, a project
+// file (--project), controls set as a user would (--control NAME=VALUE) and
+// the laser line, thickness, densities and elastic constants (--set
+// NAME=VALUE); from that window the laser line, the layer thickness, the
+// densities and the elastic constants a command computes with.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "events/FormEvents.h"
 #include "physics/Material.h"
 
 namespace CLI {
@@ -26,21 +29,33 @@ struct SystemInputs {
   TFloat qdMin = 0, qdMax = 0;
 };
 
-// What the window computes with right after start-up: its creation event
-// takes the starting data and centres the sliders; the modified constants of
+// What a command computes with, from the window: the modified constants of
 // its model, the densities, thickness and laser line from their edits, the
 // dispersion plot's q*d range from its range edits.
-SystemInputs WindowStartingValues();
+SystemInputs InputsOf(const Workspace& ws);
 
-// Declares --set NAME=VALUE on a command, collecting the texts in `settings`
-// for ApplySettings; --help lists the names it accepts. `note` follows "the
-// window's starting value" in the help text.
-void AddSetOption(CLI::App& command, std::vector<std::string>& settings, const std::string& note = "");
+// The options every command shares.
+struct WindowOptions {
+  std::string project;                // --project FILE
+  std::vector<std::string> controls;  // --control NAME=VALUE, in order
+  std::vector<std::string> settings;  // --set NAME=VALUE, in order
+};
 
-// Applies each "NAME=VALUE"; throws UsageError naming the bad name or value.
-// Values are strict numbers (the whole text), finite; the laser line and the
-// thickness must be positive (the materials are checked by the physics).
-void ApplySettings(SystemInputs& inputs, const std::vector<std::string>& settings);
+// Declares --project, --control and --set on a command; --help lists the
+// names --set accepts. `setNote` follows "the window's value" in the help
+// text of --set.
+void AddWindowOptions(CLI::App& command, WindowOptions& options, const std::string& setNote = "");
+
+// The window after its creation event (every control at its default), then
+// the project file, each --control as a user would type or click it and
+// each --set, in that order; no event runs. --set replaces the modified
+// constant it names and shows it as the slider would (the slider stays),
+// or types its number into the laser line, thickness or density edit.
+// Throws UsageError naming the bad file, control, name or value.
+void PrepareWindow(FormEvents& window, const WindowOptions& options);
+
+// The same on a fresh window, read as InputsOf.
+SystemInputs PreparedInputs(const WindowOptions& options);
 
 // A strict decimal number: optional sign, digits with an optional point, an
 // optional exponent, nothing else. Throws UsageError naming `what`.

@@ -120,6 +120,7 @@ void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
 // cell reaching here is kept for the exports, painted or not.
 void PaintCell(Workspace& ws, const MapSweep& sweep, Cell cell, TFloat g) {
   ws.plots.addCell({cell.x, cell.y, g});
+  if (ws.mapCells != nullptr) ws.mapCells->push_back({cell.x, cell.y, g});
   Canvas& canvas = ws.canvas;
   if (const auto colour = BandColor(g)) {
     canvas.setBrushColor(*colour);

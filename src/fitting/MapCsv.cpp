@@ -4,11 +4,15 @@
 
 namespace bls {
 
-std::string MapCsv(const std::vector<MapCellValue>& cells) {
+std::string MapCellsCsv(const std::vector<MapCellValue>& cells) {
   std::string text = "x,y,value\n";
-  for (const MapCellValue& c : cells) {
-    text += ShortestText(static_cast<double>(c.x)) + "," + ShortestText(static_cast<double>(c.y)) + "," +
-            ShortestText(static_cast<double>(c.g)) + "\n";
+  for (const MapCellValue& cell : cells) {
+    text += ShortestText(static_cast<double>(cell.x));
+    text += ',';
+    text += ShortestText(static_cast<double>(cell.y));
+    text += ',';
+    text += ShortestText(static_cast<double>(cell.value));
+    text += '\n';
   }
   return text;
 }

@@ -1,18 +1,16 @@
-// A correlation map as data.
+// A correlation map's cells as CSV, for the command line and the exports:
+// the header "x,y,value", then one line per cell in painting order, x and y
+// the swept constants in GPa, value the cell's value; each number the
+// shortest text that reads back to the same double, lines ending in LF.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "model/PlotRecord.h"
+#include "model/Workspace.h"
 
 namespace bls {
 
-// "x,y,value", then one row per cell in painting order (column by column,
-// each from the bottom up): the swept constants of the cell in GPa and its
-// g correlator, each narrowed to double and written as
-// the shortest text that reads back to it ("nan", "inf" where the correlator
-// is not finite). LF line ends.
-std::string MapCsv(const std::vector<MapCellValue>& cells);
+std::string MapCellsCsv(const std::vector<MapCellValue>& cells);
 
 }  // namespace bls

@@ -40,7 +40,7 @@ std::string DataTableText(const PlotRecord& plots, DataTable table, const std::s
     case DataTable::Map:
       if (plots.cells.empty()) throw IoError(file, "correlation map", "no correlation map is shown");
       RefuseTruncated(plots.cellsTruncated, file, "correlation map");
-      return MapCsv(plots.cells);
+      return MapCellsCsv(plots.cells);
   }
   throw IoError(file, "table", "unknown table");
 }

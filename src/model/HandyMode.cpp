@@ -72,6 +72,14 @@ TFloat SliderLaw(TFloat start, TFloat handyRange, int position) {
   return start - ((start * handyRange) * kPerStep) * static_cast<TFloat>(position);
 }
 
+void SetModifiedConstant(Workspace& ws, ControlId slider, TFloat value) {
+  const HandySlider* s = Find(slider);
+  if (s == nullptr) return;
+  ws.model.*s->modified = value;
+  Show(ws.form, s->modifiedDisplay, value);
+  UpdateModifiedC44(ws, *s);
+}
+
 void SliderUpdate(Workspace& ws, ControlId slider) {
   const HandySlider* s = Find(slider);
   if (s == nullptr) return;

@@ -25,6 +25,11 @@ inline constexpr ControlId kHandySliders[4] = {ControlId::ScrollBar5, ControlId:
 // the slider law, its display, the material's c44 and its display.
 void SliderUpdate(Workspace& ws, ControlId slider);
 
+// Sets the modified constant that `slider` moves to `value` (not a slider
+// position: any value), shows it as the slider law's result is shown, and
+// the material's c44 with it. The slider stays where it is.
+void SetModifiedConstant(Workspace& ws, ControlId slider, TFloat value);
+
 // All four constants from the starting values and current positions; unlocked
 // sliders re-centred through setPosition.
 void ApplySliders(Workspace& ws, const SetSliderPosition& setPosition);

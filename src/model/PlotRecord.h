@@ -32,13 +32,13 @@ struct DispersionDot {
   TFloat velocity = 0;  // m/s
 };
 
-// A cell of the correlation map: the swept constants of the map's x and y
-// items (GPa) at which its g correlator was computed. The window paints the
-// cell from that point right and down, cellPixels square.
+// One cell of a correlation map as it is painted: the swept constants (GPa)
+// and the cell's value, the g correlator. The window paints the cell from
+// that point right and down, cellPixels square.
 struct MapCellValue {
   TFloat x = 0;
   TFloat y = 0;
-  TFloat g = 0;
+  TFloat value = 0;
 };
 
 // A line at one velocity across a plot: vertical on the det_g plot (the

@@ -3,6 +3,9 @@
 // operations report progress and use threads, and what the plots show.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "form/Form.h"
 #include "model/Model.h"
 #include "model/PlotRecord.h"
@@ -20,6 +23,12 @@ struct Workspace {
   RunControl run;
   // What the plots show, for the exports.
   PlotRecord plots;
+  // Where the command line takes the results the window only shows or
+  // writes: when set, a det_g scan appends its lines here instead of writing
+  // "test.txt", and a correlation map appends every cell it paints (in
+  // painting order, painted in a colour or not).
+  std::string* scanOutput = nullptr;
+  std::vector<MapCellValue>* mapCells = nullptr;
 };
 
 }  // namespace bls

@@ -56,7 +56,7 @@ ScanFile sampleDetG(Workspace& ws) {
   const TFloat vMax = form.number(ControlId::Edit181);
   const std::int64_t planned = PlanScan(vMin, vMax, vStep);
 
-  ScanFile file;
+  ScanFile file = ws.scanOutput != nullptr ? ScanFile(*ws.scanOutput) : ScanFile();
   markMeasuredVelocities(ws);
   m.scanVStep = vStep;
   m.scanVMin = vMin;

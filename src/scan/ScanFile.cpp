@@ -86,22 +86,28 @@ ScanFile::ScanFile() : descriptor_(OpenForScan()) {}
 
 ScanFile::~ScanFile() { close(); }
 
-ScanFile::ScanFile(ScanFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+ScanFile::ScanFile(ScanFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), sink_(std::exchange(other.sink_, nullptr)) {}
 
 ScanFile& ScanFile::operator=(ScanFile&& other) noexcept {
   if (this != &other) {
     close();
     descriptor_ = std::exchange(other.descriptor_, -1);
+    sink_ = std::exchange(other.sink_, nullptr);
   }
   return *this;
 }
 
 void ScanFile::writeRecord(TFloat velocity, TFloat detGModulus) {
-  if (descriptor_ < 0) return;
+  if (!isOpen()) return;
   std::string line = FormatSignificant(static_cast<double>(velocity), DigitsPrecise);
   line += "  ";
   line += FormatSignificant(static_cast<double>(detGModulus), DigitsPrecise);
   line += "\r\n";
+  if (sink_ != nullptr) {
+    *sink_ += line;
+    return;
+  }
   // One call per line, so that a reader never sees half a line of a scan that
   // goes on. A short write (a full disk or pipe) is ignored like a failed one.
   ssize_t written = -1;
@@ -111,6 +117,7 @@ void ScanFile::writeRecord(TFloat velocity, TFloat detGModulus) {
 }
 
 void ScanFile::close() {
+  sink_ = nullptr;
   if (descriptor_ < 0) return;
   ::close(std::exchange(descriptor_, -1));
 }

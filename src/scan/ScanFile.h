@@ -2,6 +2,8 @@
 // det_g scan, written as the scan runs.
 #pragma once
 
+#include <string>
+
 #include "numeric/TypyPod.h"
 
 namespace bls {
@@ -33,13 +35,15 @@ inline constexpr const char* kScanFileName = "test.txt";
 class ScanFile {
  public:
   ScanFile();
+  // The same records appended to `sink` instead; no file is touched.
+  explicit ScanFile(std::string& sink) : sink_(&sink) {}
   ~ScanFile();
   ScanFile(ScanFile&& other) noexcept;
   ScanFile& operator=(ScanFile&& other) noexcept;
   ScanFile(const ScanFile&) = delete;
   ScanFile& operator=(const ScanFile&) = delete;
 
-  bool isOpen() const { return descriptor_ >= 0; }
+  bool isOpen() const { return descriptor_ >= 0 || sink_ != nullptr; }
 
   // One record: velocity (m/s) and |det_g|, both narrowed to double and
   // written with 10 significant digits, two blanks between them, CR LF at the
@@ -51,6 +55,7 @@ class ScanFile {
 
  private:
   int descriptor_ = -1;
+  std::string* sink_ = nullptr;
 };
 
 }  // namespace bls

@@ -2,11 +2,15 @@
 // file, its unsaved-changes mark, the recent files and the measured data.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <exception>
+#include <iostream>
 
+#include "io/Autosave.h"
 #include "io/IoError.h"
 #include "io/ProjectFile.h"
 #include "io/RecentFiles.h"
@@ -100,6 +104,64 @@ void TForm1::documentChanged() {
   const std::string text = currentProjectText();
   unsavedChanges_ = text != savedText_;
   setWindowModified(unsavedChanges_);
+  // Each change puts the autosave off again: it runs once the user pauses.
+  if (autosave_ && text != autosavedText_) autosaveTimer_->start();
+}
+
+void TForm1::startAutosave(const std::filesystem::path& folder, int delayMs) {
+  offerLeftAutosave(folder);
+  try {
+    autosave_ = std::make_unique<AutosaveSession>(folder);
+  } catch (const IoError& error) {
+    std::cerr << "muraxo: no autosave: " << error.what() << '\n';
+    return;
+  }
+  if (autosaveTimer_ == nullptr) {
+    autosaveTimer_ = new QTimer(this);
+    autosaveTimer_->setSingleShot(true);
+    connect(autosaveTimer_, &QTimer::timeout, this, [this] { autosaveNow(); });
+  }
+  autosaveTimer_->setInterval(delayMs);
+  autosavedText_ = currentProjectText();
+  // Restored work is a change not yet autosaved.
+  if (unsavedChanges_) {
+    autosavedText_.clear();
+    autosaveTimer_->start();
+  }
+}
+
+void TForm1::autosaveNow() {
+  if (!autosave_) return;
+  // Not in the middle of an event (a long operation lets the timer run).
+  if (events_.depth() > 0) {
+    autosaveTimer_->start();
+    return;
+  }
+  const std::string text = currentProjectText();
+  if (text == autosavedText_) return;
+  try {
+    autosave_->save(events_.workspace().form, events_.workspace().model);
+    autosavedText_ = text;
+  } catch (const IoError& error) {
+    std::cerr << "muraxo: autosave failed: " << error.what() << '\n';
+  }
+}
+
+void TForm1::offerLeftAutosave(const std::filesystem::path& folder) {
+  const std::vector<LeftAutosave> left = FindLeftAutosaves(folder);
+  if (left.empty()) return;
+  const QString file = QString::fromStdString(left.front().file.string());
+  const QString when = QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (prompts_->askRestore(this, when) == FilePrompts::LeftWork::Restore) {
+    try {
+      showProject(LoadProjectFile(left.front().file));
+    } catch (const IoError& error) {
+      showFileError(QStringLiteral("The inputs left by the last session could not be restored."), error);
+    }
+  }
+  // Offered once: the older ones, and this one whatever the answer.
+  for (const LeftAutosave& l : left) DiscardLeftAutosave(l);
+  documentChanged();
 }
 
 void TForm1::showFileError(const QString& what, const std::exception& error) {
@@ -227,6 +289,8 @@ bool TForm1::maySetAsideChanges() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (maySetAsideChanges()) {
+    // The clean exit: nothing left to restore.
+    autosave_.reset();
     event->accept();
   } else {
     event->ignore();

@@ -305,7 +305,7 @@ void DrawMap(Figure& figure, const Workspace& ws) {
     p.save();
     p.setPen(Qt::NoPen);
     for (const MapCellValue& c : r.cells) {
-      const std::optional<Rgb> color = BandColor(c.g);
+      const std::optional<Rgb> color = BandColor(c.value);
       if (!color) continue;
       p.setBrush(ColorOf(*color));
       // A hair wider, so that neighbouring cells leave no seam when drawn;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
+#include "io/Autosave.h"
 #include "io/RecentFiles.h"
 #include "window/CanvasView.h"
 #include "window/FilePrompts.h"

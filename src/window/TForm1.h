@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,9 +18,11 @@
 class QAction;
 class QMenu;
 class QScrollArea;
+class QTimer;
 
 namespace bls {
 
+class AutosaveSession;
 class CanvasView;
 class FilePrompts;
 class FormBinding;
@@ -71,6 +74,15 @@ class TForm1 : public QMainWindow {
   // Paths of the File menu's Open Recent, the latest first.
   std::vector<std::string> recentFiles() const;
 
+  // Autosave into `folder` (the user's state folder in the program). First
+  // offers the newest work that a window left there without a clean exit
+  // (Restore / Discard; restored, it shows as unsaved changes of an
+  // untitled document) and discards every left autosave; then saves this
+  // window's project there `delayMs` after the last change, only when
+  // something changed. A clean exit (the window closes) removes it. A
+  // folder that cannot be used means no autosave, said on standard error.
+  void startAutosave(const std::filesystem::path& folder, int delayMs = 2000);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -98,6 +110,8 @@ class TForm1 : public QMainWindow {
   void showFileError(const QString& what, const std::exception& error);
   // A project read from a file into the window, then Enter.
   void showProject(const Project& project);
+  void offerLeftAutosave(const std::filesystem::path& folder);
+  void autosaveNow();
 
   FormEvents events_;
   QScrollArea* scrollArea_ = nullptr;
@@ -116,6 +130,11 @@ class TForm1 : public QMainWindow {
   // The project text as last saved or opened (the start-up state while untitled).
   std::string savedText_;
   bool unsavedChanges_ = false;
+
+  std::unique_ptr<AutosaveSession> autosave_;
+  QTimer* autosaveTimer_ = nullptr;
+  // The project text of the latest autosave (the start-up state before the first).
+  std::string autosavedText_;
 };
 
 // "BLS phonons data simulator - single layer/substrate - pure sagittal motions

@@ -1,8 +1,12 @@
-// Muraxo: the application. Creates the main window, shows it maximised and runs
-// the event loop until it closes.
+// Muraxo: the application. Creates the main window, shows it maximised, offers
+// what a session that did not exit cleanly left, and runs the event loop until
+// the window closes.
 #include <QApplication>
 #include <QStyleFactory>
+#include <iostream>
 
+#include "io/IoError.h"
+#include "io/StatePath.h"
 #include "window/TForm1.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +16,10 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   bls::TForm1 window;
   window.showMaximized();
+  try {
+    window.startAutosave(bls::StateDirectory());
+  } catch (const bls::IoError& error) {
+    std::cerr << "muraxo: no autosave: " << error.what() << '\n';
+  }
   return app.exec();
 }

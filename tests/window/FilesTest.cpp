@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "form/Catalogue.h"
 #include "form/MeasuredTable.h"
 #include "window/FilePrompts.h"
@@ -388,6 +389,106 @@ class FilesTest : public QObject {
     w.choose(QStringLiteral("Import measured data..."));
     QCOMPARE(WidgetStates(w), defaults);
     QVERIFY(boxes_.empty());
+  }
+
+  // Typed values reach the autosave once the user pauses, and only then.
+  void autosaveFollowsChangesAfterAPause() {
+    const QString state = home_.path() + QStringLiteral("/autosave-pause");
+    Window w;
+    w.form.startAutosave(state.toStdString(), 50);
+    QVERIFY(w.prompts->asked.empty());  // nothing left to offer
+    const auto autosaves = [&] {
+      return QDir(state).entryList(QStringList{QStringLiteral("autosave-*.json")}, QDir::Files);
+    };
+    QTest::qWait(150);
+    QCOMPARE(autosaves().size(), qsizetype(0));  // nothing changed, nothing written
+
+    w.type("Edit2", QStringLiteral("9.87"));
+    QCOMPARE(autosaves().size(), qsizetype(0));  // not at once
+    QTRY_COMPARE(autosaves().size(), qsizetype(1));
+    const QString file = state + QLatin1Char('/') + autosaves().front();
+    QVERIFY(ReadAll(file).find("\"Edit2\": \"9.87\"") != std::string::npos);
+
+    // A clean exit takes it away.
+    w.form.show();
+    w.prompts->unsavedAnswers = {FilePrompts::Unsaved::Discard};
+    w.form.close();
+    QCOMPARE(QDir(state).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  // What a window autosaved and left without a clean exit (its autosave
+  // without a running session: the file copied into another state folder)
+  // is offered at the next start; Restore brings the typed values back,
+  // Discard does not; either way it is offered once.
+  void leftWorkIsOfferedAndRestored_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("Restore") << true;
+    QTest::newRow("Discard") << false;
+  }
+  void leftWorkIsOfferedAndRestored() {
+    QFETCH(bool, restore);
+    const QString running = home_.path() + QStringLiteral("/running-") + QString::number(restore);
+    const QString crashed = home_.path() + QStringLiteral("/crashed-") + QString::number(restore);
+    QStringList widgets;
+    Model model;
+    {
+      Window w;
+      w.form.startAutosave(running.toStdString(), 10);
+      w.type("Edit2", QStringLiteral("9.87"));
+      QTest::mouseClick(w.find<QCheckBox>("CheckBox21"), Qt::LeftButton);
+      w.find<QScrollBar>("ScrollBar9")->setValue(-120);
+      QTest::keyClick(w.find<QLineEdit>("Edit2"), Qt::Key_Return);
+      widgets = WidgetStates(w);
+      model = w.form.events().workspace().model;
+      QTRY_VERIFY(!QDir(running).entryList(QStringList{QStringLiteral("autosave-*.json")}).isEmpty());
+      QTest::qWait(50);
+      const QString name = QDir(running).entryList(QStringList{QStringLiteral("autosave-*.json")}).front();
+      QVERIFY(QDir().mkpath(crashed));
+      QVERIFY(QFile::copy(running + QLatin1Char('/') + name, crashed + QLatin1Char('/') + name));
+    }
+    const Window fresh;
+    Window w;
+    w.prompts->restoreAnswers = {restore ? FilePrompts::LeftWork::Restore : FilePrompts::LeftWork::Discard};
+    w.form.startAutosave(crashed.toStdString(), 10);
+    QCOMPARE(w.prompts->asked, std::vector<QString>{QStringLiteral("restore")});
+    if (restore) {
+      QCOMPARE(WidgetStates(w), widgets);
+      QVERIFY(SameModel(w.form.events().workspace().model, model));
+      QVERIFY(w.form.isWindowModified());
+      QCOMPARE(w.form.windowTitle(), QStringLiteral("untitled[*] - ") + kCaption);
+    } else {
+      QCOMPARE(WidgetStates(w), WidgetStates(const_cast<Window&>(fresh)));
+      QVERIFY(!w.form.isWindowModified());
+    }
+    // Offered once.
+    Window again;
+    again.form.startAutosave(crashed.toStdString(), 10);
+    QVERIFY(again.prompts->asked.empty());
+  }
+
+  // The command line's scan against the window's: the same inputs typed and
+  // clicked, the "det_g" button, the file it wrote.
+  void commandLineScanPrintsWhatTheWindowWrites() {
+    Window w;
+    w.type("Edit180", QStringLiteral("3500"));
+    w.type("Edit181", QStringLiteral("6200.5"));
+    w.type("Edit179", QStringLiteral("12.5"));
+    w.type("Edit4", QStringLiteral("514.5"));
+    QTest::mouseClick(w.find<RadioGroupBox>("RadioGroup3")->item(6), Qt::LeftButton);
+    QTest::mouseClick(w.find<QPushButton>("Button7"), Qt::LeftButton);
+    const std::string written = ReadAll(path("test.txt"));
+    QVERIFY(written.size() > 1000);
+    QVERIFY(QFile::remove(path("test.txt")));
+
+    std::ostringstream out, err;
+    const int status =
+        cli::RunCli({"scan", "--control", "Edit180=3500", "--control", "Edit181=6200.5", "--control",
+                     "Edit179=12.5", "--control", "Edit4=514.5", "--control", "RadioGroup3=6"},
+                    out, err);
+    QCOMPARE(status, 0);
+    QCOMPARE(err.str(), std::string());
+    QVERIFY(out.str() == written);
+    QVERIFY(!QFileInfo::exists(path("test.txt")));
   }
 
   void recentFilesKeepEightAndDropMissingOnes() {
