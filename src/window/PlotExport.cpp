@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QSvgGenerator>
