@@ -14,8 +14,9 @@ TEST(Exports, BranchesFileIsTheOutputOfCliBranches) {
   const CliRun printed = RunCommandLine({"branches", "--qd", "0.5,1.2069,3", "--set", "c11_layer=400"});
   ASSERT_EQ(printed.status, 0) << printed.err;
 
-  cli::SystemInputs inputs = cli::WindowStartingValues();
-  cli::ApplySettings(inputs, {"c11_layer=400"});
+  cli::WindowOptions window;
+  window.settings = {"c11_layer=400"};
+  const cli::SystemInputs inputs = cli::PreparedInputs(window);
   const SecularFunction f(cli::SubstrateOf(inputs), cli::LayerOf(inputs));
   PathOptions options;
   options.cutOffLimit = 30;
