@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales libcli11-dev libmpfr-dev libmpc-dev libgsl-dev nlohmann-json3-dev
+          qt6-base-dev qt6-svg-dev libgl-dev locales libcli11-dev libmpfr-dev libmpc-dev libgsl-dev nlohmann-json3-dev
           dpkg-dev file
           "$@")
 

@@ -7,6 +7,7 @@
 #include "cli/Command.h"
 #include "cli/SystemInputs.h"
 #include "numeric/ShortestText.h"
+#include "physics/BranchesCsv.h"
 #include "physics/ModePaths.h"
 
 namespace bls::cli {
@@ -85,19 +86,9 @@ class BranchesCommand : public Command {
     options.modes = modes;
     const ModePaths paths = TraceModePaths(f, std::vector<TFloat>(qd.begin(), qd.end()), options);
 
-    std::string text = "mode,kind,qd,velocity,velocity_imag\n";
-    for (const ModePath& path : paths.modes) {
-      const std::string name = ModeName(path.mode);
-      for (const PathPoint& p : path.points) {
-        // p.qd is the extended copy of a requested double: exact.
-        text += name + "," + BranchKindName(p.kind) + "," + ShortestText(static_cast<double>(p.qd)) + "," +
-                ShortestText(static_cast<double>(p.velocity.real())) + "," +
-                ShortestText(static_cast<double>(p.velocity.imag())) + "\n";
-      }
-    }
     warnings_.clear();
     for (const BranchWarning& w : paths.warnings) warnings_.push_back(w.text);
-    out << text;
+    out << BranchesCsv(paths);
   }
 
  private:

@@ -66,6 +66,7 @@ void drawMeasuredPoints(Workspace& ws) {
   Canvas& canvas = ws.canvas;
   if (form.checked(ControlId::CheckBox26)) showGrids(canvas);
   canvas.setBrushColor(clBlack);
+  ws.plots.measured.clear();
 
   // Without a laser line no point has a place on the q*d axis: none is shown.
   if (m.lambdaNm == 0) return;
@@ -78,7 +79,10 @@ void drawMeasuredPoints(Workspace& ws) {
       const TFloat v = MeasuredVelocity(m.lambdaNm, mode[0], theta);
       const TFloat dv = MeasuredVelocity(m.lambdaNm, mode[1], theta);
       // The bounds are read again for every point; nothing changes them here.
-      if (Visible(ReadBounds(form), x, v, dv)) DrawPoint(canvas, scale, x, v, dv);
+      if (Visible(ReadBounds(form), x, v, dv)) {
+        DrawPoint(canvas, scale, x, v, dv);
+        ws.plots.measured.push_back({x, v, dv});
+      }
     }
   }
 }

@@ -24,6 +24,7 @@ void MarkBulkVelocity(Workspace& ws, const PlotScale& scale, TFloat& field, Cont
   if (ws.form.number(ControlId::Edit180) < shown && shown < ws.form.number(ControlId::Edit181)) {
     ToPixel(scale, shown, ws.model.detPlotYMax, px, py);
     ws.canvas.lineTo(px, py);
+    ws.plots.addDetGMark({shown, ws.canvas.penColor()});
   }
 }
 

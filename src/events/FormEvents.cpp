@@ -80,6 +80,11 @@ void FormEvents::guarded(std::string_view handler, Body&& body) {
   if (faulted) report(text);
 }
 
+void FormEvents::repaint() {
+  refreshWindow(ws_.canvas);
+  ws_.plots.clear();
+}
+
 void FormEvents::FormCreate() {
   guarded("FormCreate", [this] {
     TakeStartingData(ws_);
@@ -91,13 +96,13 @@ void FormEvents::FormCreate() {
   });
   // The creation event runs before the window is visible: its first paint
   // erases every drawing of the sequence, whether it completed or not.
-  refreshWindow(ws_.canvas);
+  repaint();
 }
 
 bool FormEvents::FormKeyPress(int key) {
   if (key != kEnterKey && key != kEscapeKey) return false;
   guarded("FormKeyPress", [this] {
-    refreshWindow(ws_.canvas);
+    repaint();
     drawMeasuredData(ws_);
     scanDetG(ws_);
     redrawPlots(ws_);
@@ -109,7 +114,7 @@ bool FormEvents::FormKeyPress(int key) {
 }
 
 void FormEvents::redraw() {
-  refreshWindow(ws_.canvas);
+  repaint();
   redrawPlots(ws_);
   labelDispersionAxes(ws_.form);
   labelDetGAxes(ws_.form);
@@ -159,7 +164,7 @@ void FormEvents::Button6Click() {
 
 void FormEvents::Button7Click() {
   guarded("Button7Click", [this] {
-    refreshWindow(ws_.canvas);
+    repaint();
     drawMeasuredData(ws_);
     scanDetG(ws_);
     evaluateGCorrelator(ws_);
@@ -218,7 +223,7 @@ void FormEvents::RadioGroup4Click() {
 
 void FormEvents::velocitySliderChange(ControlId slider) {
   setVelocityRangeFromSlider(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   redrawPlots(ws_);
   labelDispersionAxes(ws_.form);
@@ -237,7 +242,7 @@ void FormEvents::ScrollBar2Change() {
 
 void FormEvents::axisSliderChange(ControlId slider) {
   setDetGAxisRangeFromSlider(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   labelDetGAxes(ws_.form);
   redrawPlots(ws_);
@@ -255,7 +260,7 @@ void FormEvents::ScrollBar4Change() {
 
 void FormEvents::handySliderChange(ControlId slider) {
   SliderUpdate(ws_, slider);
-  refreshWindow(ws_.canvas);
+  repaint();
   scanDetG(ws_);
   drawMeasuredData(ws_);
   redrawPlots(ws_);

@@ -116,6 +116,8 @@ class FormEvents {
   void handySliderChange(ControlId slider);
   void velocitySliderChange(ControlId slider);
   void axisSliderChange(ControlId slider);
+  // The window's refresh; what the plots showed goes with the raster.
+  void repaint();
 
   Workspace ws_;
   FaultReporter reportFault_;

@@ -30,10 +30,12 @@ void DrawLine(Workspace& ws, const PlotScale& scale, TFloat v) {
   if (form.number(LowerVelocityEdit(form)) <= v && v <= form.number(UpperVelocityEdit(form))) {
     ToPixel(scale, xb, v, px, py);
     ws.canvas.lineTo(px, py);
+    if (ws.canvas.penColor() != clSilver) ws.plots.bulkLines.push_back({v, ws.canvas.penColor()});
   }
 }
 
 void DrawAllBulkLines(Workspace& ws, Rgb substrateColor, Rgb layerColor) {
+  ws.plots.bulkLines.clear();
   const Form& form = ws.form;
   Model& m = ws.model;
   m.dispXMin = 100 * form.number(ControlId::Edit167);

@@ -104,6 +104,9 @@ struct MapSweep {
   PlotScale scale;
   int cellSize = 0;  // pixels
   TFloat xMin = 0;
+  TFloat yMin = 0;
+  TFloat xRange = 0;
+  TFloat yRange = 0;
   TFloat firstRow = 0;
   TFloat step = 0;         // s, GPa on both axes
   TFloat columnBound = 0;  // columns while x < this
@@ -119,8 +122,10 @@ void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
   DeriveC44(m, sweep.xc, sweep.yc);
 }
 
-// A cell whose G lies in a band: c x c pixels from its mapped point.
+// A cell whose G lies in a band: c x c pixels from its mapped point. Every
+// cell reaching here is kept for the exports, painted or not.
 void PaintCell(Workspace& ws, const MapSweep& sweep, Cell cell, TFloat g) {
+  ws.plots.addCell({cell.x, cell.y, g});
   if (ws.mapCells != nullptr) ws.mapCells->push_back({cell.x, cell.y, g});
   Canvas& canvas = ws.canvas;
   if (const auto colour = BandColor(g)) {
@@ -340,7 +345,7 @@ MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapCo
         "Cij correlations: this map has more cells than can be counted; the y range is too wide for the x "
         "step.");
   }
-  return {scale, cell, xMin, firstRow, s, columnBound, rowBound, static_cast<std::int64_t>(cells)};
+  return {scale, cell, xMin, yMin, xRange, yRange, firstRow, s, columnBound, rowBound, static_cast<std::int64_t>(cells)};
 }
 
 // Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
@@ -351,6 +356,8 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                        g.cellSize, g.xMin,     g.firstRow,
                        g.step,     g.columnBound, g.rowBound,
                        ReadCorrelatorInputs(ws.form), g.plannedCells};
+  ws.plots.startMap({ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2), g.xMin,
+                     g.yMin, g.xRange, g.yRange, g.step, g.cellSize});
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {
@@ -457,13 +464,18 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
       [&](std::size_t done, std::size_t) { progress.report(static_cast<std::int64_t>(done), total); });
 
   Canvas& canvas = ws.canvas;
+  MapFrame frame{ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2), g.xMin,
+                 g.yMin, g.xRange, g.yRange, g.step, g.cellSize};
+  frame.deltaChiSquare = true;
+  ws.plots.startMap(frame);
   std::int32_t px = 0;
   std::int32_t py = 0;
   for (std::size_t i = 0; i < grid.xs.size(); ++i) {
     for (std::size_t j = 0; j < grid.ys.size(); ++j) {
       // NaN where the physics refused the cell: "nan" in the command line's CSV.
-      if (ws.mapCells != nullptr)
-        ws.mapCells->push_back({grid.xs[i], grid.ys[j], static_cast<TFloat>(grid.delta(i, j))});
+      const MapCellValue cell{grid.xs[i], grid.ys[j], static_cast<TFloat>(grid.delta(i, j))};
+      if (ws.mapCells != nullptr) ws.mapCells->push_back(cell);
+      ws.plots.addCell(cell);
       if (const auto colour = ChiSquareBandColor(grid.delta(i, j))) {
         canvas.setBrushColor(*colour);
         ToPixel(g.scale, grid.xs[i], grid.ys[j], px, py);

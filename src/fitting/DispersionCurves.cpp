@@ -197,6 +197,7 @@ void TraceCurves(Workspace& ws, const CurveRun& run, Moduli& moduli, const Progr
       ToPixel(run.scale, x, vMin, px, py);
       ws.canvas.moveTo(px, py);
       ws.canvas.fillRect(px, py, px + 2, py + 2);
+      ws.plots.addDot({x, vMin});
     }
     if (++steps % kStepsPerReport == 0) progress.report(steps, run.plannedSteps);
   }

@@ -1,6 +1,7 @@
 // Everything an operation works on: the controls, the model state, the canvas,
 // the boundary matrix that every det_g evaluation reuses, how long
-// operations report progress and use threads, and the latest mode branches.
+// operations report progress and use threads, the latest mode branches and
+// what the plots show.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +11,12 @@
 #include "form/Form.h"
 #include "model/Model.h"
 #include "model/ModeBranchCache.h"
+#include "model/PlotRecord.h"
 #include "model/Progress.h"
 #include "numeric/Macierze.h"
 #include "plotting/Canvas.h"
 
 namespace bls {
-
-// One cell of a correlation map as it is painted: the swept constants (GPa)
-// and the cell's value.
-struct MapCellValue {
-  TFloat x = 0;
-  TFloat y = 0;
-  TFloat value = 0;
-};
 
 struct Workspace {
   Form form;
@@ -36,6 +30,8 @@ struct Workspace {
   // cleared since (mapCaptionClears == canvas.clears()).
   std::string mapCaption;
   std::uint64_t mapCaptionClears = 0;
+  // What the plots show, for the exports.
+  PlotRecord plots;
   // Where the command line takes the results the window only shows or
   // writes: when set, a det_g scan appends its lines here instead of writing
   // "test.txt", and a correlation map appends every cell it paints (in

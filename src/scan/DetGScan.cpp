@@ -63,6 +63,7 @@ ScanFile sampleDetG(Workspace& ws) {
   m.scanVMax = vMax;
   ResizeMatrix(ws.boundaryMatrix, 6, 6);
   DetGCurve curve(ws);
+  ws.plots.startDetG(form.itemIndex(ControlId::RadioGroup4));
 
   // The laser line, the densities and the thickness cannot change during a
   // scan: parsed once, used for every sample.
@@ -91,7 +92,10 @@ ScanFile sampleDetG(Workspace& ws) {
       const TFloat q = CheckedDivide(std::sin(m.selectedAngle) * kFourPi, m.lambdaM);
       const TZespol d = EvaluateDetG(m, ws.boundaryMatrix, inputs, v, q);
       unshown = d;
-      file.writeRecord(v, Modulus(d));
+      const TFloat modulus = Modulus(d);
+      file.writeRecord(v, modulus);
+      ws.plots.addDetGSample({static_cast<double>(v), static_cast<double>(modulus), static_cast<double>(d.re),
+                              static_cast<double>(d.im)});
       curve.addSample(v, d);
       m.phaseVelocity = v + m.scanVStep;
       if (++samples % kSamplesPerReport == 0) {

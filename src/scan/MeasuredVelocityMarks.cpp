@@ -20,6 +20,7 @@ void DrawMark(Workspace& ws, const PlotScale& scale, TFloat v) {
   if (ws.form.number(ControlId::Edit180) < v && v < ws.form.number(ControlId::Edit181)) {
     ToPixel(scale, v, ws.model.detPlotYMax, px, py);
     ws.canvas.lineTo(px, py);
+    ws.plots.addDetGMark({v, ws.canvas.penColor()});
   }
 }
 

@@ -76,6 +76,7 @@ void TForm1::buildMenuBar() {
                    [this] { importMeasuredData(); });
   addFileMenuEntry(FileMenuGroup::Data, QStringLiteral("&Export measured data..."),
                    [this] { exportMeasuredData(); });
+  buildExportMenus();
 }
 
 QAction* TForm1::addFileMenuEntry(FileMenuGroup group, const QString& text, std::function<void()> action,

@@ -31,6 +31,8 @@ class MapScale;
 class ProgressDialogMonitor;
 class RecentFiles;
 struct Project;
+enum class DataTable;
+enum class ExportedPlot;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -100,6 +102,11 @@ class TForm1 : public QMainWindow {
   void openRecent(const QString& path);
   void importMeasuredData();
   void exportMeasuredData();
+  // File > Export plot and Export data.
+  enum class PlotFileFormat { Png, Png2x, Svg };
+  void buildExportMenus();
+  void exportPlot(ExportedPlot plot, PlotFileFormat format, const QString& stem);
+  void exportTable(DataTable table, const QString& suggestion);
   // Asked before the document goes: true to go on (saved or discarded).
   bool maySetAsideChanges();
   // After anything that may have changed an input: the unsaved mark.

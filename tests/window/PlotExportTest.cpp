@@ -1,0 +1,295 @@
+// Figures of the plots: the PNG is the window's pixels, the SVG a vector
+// figure holding the plotted data where the axes put it, with the window's
+// tick texts.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QImage>
+#include <QMenu>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "io/IoError.h"
+#include "plotting/AxisLabels.h"
+#include "plotting/PlotAreas.h"
+#include "window/FilePrompts.h"
+#include "window/KomunikatBorlandC.h"
+#include "window/PlotExport.h"
+#include "window/TForm1.h"
+
+using namespace bls;
+
+namespace {
+
+// What the tests read back from an SVG document.
+struct SvgContent {
+  std::vector<QPolygonF> polylines;
+  std::vector<QPointF> circles;  // centres
+  QStringList texts;
+};
+
+QPolygonF ParsePoints(const QString& text) {
+  QPolygonF points;
+  for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QStringList xy = pair.split(QLatin1Char(','));
+    if (xy.size() == 2) points << QPointF(xy[0].toDouble(), xy[1].toDouble());
+  }
+  return points;
+}
+
+SvgContent ReadSvg(const QByteArray& svg) {
+  SvgContent content;
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto attributes = xml.attributes();
+    if (xml.name() == QLatin1String("polyline")) {
+      content.polylines.push_back(ParsePoints(attributes.value(QLatin1String("points")).toString()));
+    } else if (xml.name() == QLatin1String("circle")) {
+      content.circles.emplace_back(attributes.value(QLatin1String("cx")).toDouble(),
+                                   attributes.value(QLatin1String("cy")).toDouble());
+    } else if (xml.name() == QLatin1String("text")) {
+      content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+  }
+  return content;
+}
+
+bool Near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 0.01 && std::abs(a.y() - b.y()) < 0.01; }
+
+bool HasPoint(const std::vector<QPointF>& points, QPointF p) {
+  for (const QPointF& q : points)
+    if (Near(p, q)) return true;
+  return false;
+}
+
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers every file name with the next of `names`.
+struct NamePrompts : FilePrompts {
+  QStringList names;
+  QString openFileName(QWidget*, const QString&, const QString&) override { return next(); }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
+  Unsaved askUnsaved(QWidget*, const QString&) override { return Unsaved::Discard; }
+  LeftWork askRestore(QWidget*, const QString&) override { return LeftWork::Discard; }
+  QString next() { return names.isEmpty() ? QString() : names.takeFirst(); }
+};
+
+// A File menu entry by the path of texts to it, without accelerator marks.
+QAction* MenuEntry(QMenu* menu, const QStringList& path) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove(QLatin1Char('&')) != path.front()) continue;
+    if (path.size() == 1) return action;
+    return action->menu() ? MenuEntry(action->menu(), path.mid(1)) : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class PlotExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pngIsWhatTheWindowShows() {
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir folder;
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);  // Enter: both plots drawn
+    const Canvas& canvas = window.events().workspace().canvas;
+    struct Case {
+      ExportedPlot plot;
+      PixelRect area;
+    };
+    for (const Case& c : {Case{ExportedPlot::Dispersion, DispersionArea()},
+                          Case{ExportedPlot::DetG, DetGArea()}, Case{ExportedPlot::Map, MapArea()}}) {
+      const QRect region = PlotRegion(c.plot);
+      const std::string path = folder.filePath(QStringLiteral("plot.png")).toStdString();
+      ExportPlotPng(window, c.plot, 1, path);
+      const QImage png = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+      const QImage shown = window.clientArea()->grab(region).toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(png.size(), region.size());
+      QCOMPARE(png, shown);
+      // The plot area itself is the canvas, pixel for pixel; at 2x each
+      // canvas pixel is a 2 x 2 block.
+      ExportPlotPng(window, c.plot, 2, path);
+      const QImage twice = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(twice.size(), region.size() * 2);
+      int drawn = 0;
+      for (int y = c.area.top; y < c.area.top + c.area.height; ++y) {
+        for (int x = c.area.left; x < c.area.left + c.area.width; ++x) {
+          const Rgb expected = canvas.pixel(x, y);
+          drawn += expected != clSilver;
+          const int u = x - region.left(), v = y - region.top();
+          QCOMPARE(png.pixel(u, v) & 0xFFFFFFu, expected);
+          QCOMPARE(twice.pixel(2 * u + 1, 2 * v + 1) & 0xFFFFFFu, expected);
+        }
+      }
+      if (c.plot != ExportedPlot::Map) QVERIFY(drawn > 100);
+    }
+  }
+
+  void svgPlacesTheDataOnItsAxes() {
+    Workspace ws;
+    Form& form = ws.form;
+    labelDispersionAxes(form);
+    labelDetGAxes(form);
+    Model& m = ws.model;
+    m.dispXMin = 70, m.dispXMax = 145, m.dispVMin = 3000, m.dispVMax = 6000;
+    ws.plots.dots = {{85, 3600}, {130, 4500}, {150, 4000}};  // the last beyond q*d 1.45
+    ws.plots.measured = {{107.5, 4500, 300}};
+    const std::vector<FigureCurve> branches{{"R", clBlack, {{0.7, 3000}, {1.075, 4500}, {1.3, 5400}}}};
+    const QByteArray svg = PlotSvg(ws, ExportedPlot::Dispersion, branches);
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgContent dispersion = ReadSvg(svg);
+
+    // The frame is (80, 20) to (500, 420): q*d 0.7 ... 1.45 across, 3000 ...
+    // 6000 m/s up. q*d 0.85 is a fifth across, 3600 m/s a fifth up.
+    const QRectF frame = FigureFrame(ExportedPlot::Dispersion);
+    QCOMPARE(frame, QRectF(80, 20, 420, 400));
+    QVERIFY(HasPoint(dispersion.circles, {80 + 84, 420 - 80}));
+    QVERIFY(HasPoint(dispersion.circles, {80 + 336, 420 - 200}));
+    QCOMPARE(int(dispersion.circles.size()), 2);
+    // The branch: its first point lies on the axis corner, outside the
+    // open plot, so the line starts at its second point.
+    bool branch = false;
+    for (const QPolygonF& line : dispersion.polylines)
+      branch = branch || (line.size() == 2 && Near(line[0], {80 + 210, 220}) &&
+                          Near(line[1], {80 + 420 * 0.6 / 0.75, 420 - 320}));
+    QVERIFY(branch);
+    for (const char* tick : {"0.7", "0.85", "1", "1.15", "1.3", "1.45", "3000", "3600", "4200", "4800",
+                             "5400", "6000", "q·d", "v (m/s)", "R"})
+      QVERIFY2(dispersion.texts.contains(QString::fromUtf8(tick)), tick);
+
+    // det_g in the "Abs" mode between 0 and 10: samples on 5 make one line
+    // through the middle; one on a limit breaks it.
+    form.setItemIndex(ControlId::RadioGroup4, 1);
+    form.setText(ControlId::Edit164, "0");
+    form.setText(ControlId::Edit178, "10");
+    labelDetGAxes(form);
+    m.detPlotVMin = 3000, m.detPlotVMax = 6000, m.detPlotYMin = 0, m.detPlotYMax = 10;
+    ws.plots.startDetG(1);
+    for (const double v : {3000.0, 3750.0, 4500.0, 5250.0}) ws.plots.addDetGSample({v, 5, 3, 4});
+    ws.plots.addDetGSample({5400, 10, 6, 8});
+    ws.plots.addDetGSample({5500, 5, 3, 4});
+    ws.plots.addDetGSample({5600, 5, 3, 4});
+    const SvgContent detG = ReadSvg(PlotSvg(ws, ExportedPlot::DetG));
+    std::vector<QPolygonF> curve;
+    for (const QPolygonF& line : detG.polylines)
+      if (line.size() >= 2 && Near(line[0], {80 + 105, 220})) curve.push_back(line);
+    QCOMPARE(int(curve.size()), 1);
+    QCOMPARE(int(curve[0].size()), 3);
+    QVERIFY(Near(curve[0][2], {80 + 315, 220}));
+    for (const char* tick : {"3000", "3375", "6000", "0", "2", "4", "6", "8", "10", "|det_g|", "v (m/s)"})
+      QVERIFY2(detG.texts.contains(QString::fromUtf8(tick)), tick);
+  }
+
+  void svgOfTheWindowParsesAndAFailedExportKeepsTheOldFile() {
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    const Workspace& ws = window.events().workspace();
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("plot.svg")).toStdString();
+    { std::ofstream(path) << "old\n"; }
+    for (const ExportedPlot plot : {ExportedPlot::Dispersion, ExportedPlot::DetG, ExportedPlot::Map}) {
+      const QByteArray svg = PlotSvg(ws, plot);
+      QVERIFY(QSvgRenderer(svg).isValid());
+      // Every tick text the window shows is in the figure.
+      const SvgContent content = ReadSvg(svg);
+      const auto widgetText = [&](ControlId id) { return QString::fromStdString(ws.form.text(id)); };
+      if (plot == ExportedPlot::DetG) {
+        for (const ControlId id : {ControlId::Edit202, ControlId::Edit212, ControlId::Edit208,
+                                   ControlId::Edit211, ControlId::Edit205})
+          QVERIFY2(content.texts.contains(widgetText(id)), ws.form.text(id).c_str());
+        // The scan's 150 samples in ln |det_g|: a curve of many points.
+        int points = 0;
+        for (const QPolygonF& line : content.polylines) points += int(line.size());
+        QVERIFY(points > 50);
+      }
+      {
+        const FileSizeLimit limit(64);
+        QVERIFY_THROWS_EXCEPTION(IoError, ExportPlotSvg(ws, plot, path));
+      }
+      QCOMPARE(ReadFile(path), std::string("old\n"));
+    }
+  }
+
+  void theFileMenuExportsFiguresAndTables() {
+    QStringList boxes;
+    const ModalMessageBox previous =
+        SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
+          boxes << text;
+          return int(QMessageBox::Ok);
+        });
+    TForm1 window;
+    auto prompts = std::make_unique<NamePrompts>();
+    NamePrompts& names = *prompts;
+    window.setPrompts(std::move(prompts));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir folder;
+    const auto choose = [&](const QStringList& path, const QString& file) {
+      names.names << folder.filePath(file);
+      QAction* entry = MenuEntry(window.fileMenu(), path);
+      QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
+      entry->trigger();
+    };
+    // Before any scan there is no table to write: a box says so.
+    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("early"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].contains(QStringLiteral("no scan")));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("early.csv"))));
+
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    choose({QStringLiteral("Export plot"), QStringLiteral("det_g plot"), QStringLiteral("SVG...")},
+           QStringLiteral("figure"));
+    choose({QStringLiteral("Export plot"), QStringLiteral("Dispersion plot"), QStringLiteral("PNG at 2x...")},
+           QStringLiteral("picture"));
+    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("scan"));
+    QCOMPARE(boxes.size(), 1);
+    // Each file gets its format's suffix.
+    QVERIFY(QSvgRenderer(folder.filePath(QStringLiteral("figure.svg"))).isValid());
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("picture.png"))).size(),
+             PlotRegion(ExportedPlot::Dispersion).size() * 2);
+    const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
+    QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
+    QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
+    SetModalMessageBox(previous);
+  }
+};
+
+QTEST_MAIN(PlotExportTest)
+#include "PlotExportTest.moc"
