@@ -104,9 +104,6 @@ struct MapSweep {
   PlotScale scale;
   int cellSize = 0;  // pixels
   TFloat xMin = 0;
-  TFloat yMin = 0;
-  TFloat xRange = 0;
-  TFloat yRange = 0;
   TFloat firstRow = 0;
   TFloat step = 0;         // s, GPa on both axes
   TFloat columnBound = 0;  // columns while x < this
@@ -306,6 +303,9 @@ struct MapGeometry {
   PlotScale scale;
   int cellSize = 0;  // pixels
   TFloat xMin = 0;
+  TFloat yMin = 0;
+  TFloat xRange = 0;
+  TFloat yRange = 0;
   TFloat firstRow = 0;
   TFloat step = 0;
   TFloat columnBound = 0;
@@ -313,7 +313,8 @@ struct MapGeometry {
   std::int64_t plannedCells = 0;
 };
 
-MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
+MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapConstant& yc,
+                            const MapPair& pair) {
   const int resolution = form.itemIndex(ControlId::RadioGroup5);
   const int steps = MapStepsOf(resolution);
   if (steps == 0) throw OperationRefused("Cij correlations: choose a resolution.");
@@ -345,19 +346,36 @@ MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapCo
         "Cij correlations: this map has more cells than can be counted; the y range is too wide for the x "
         "step.");
   }
-  return {scale, cell, xMin, yMin, xRange, yRange, firstRow, s, columnBound, rowBound, static_cast<std::int64_t>(cells)};
+  return {scale,
+          cell,
+          xMin,
+          yMin,
+          xRange,
+          yRange,
+          firstRow,
+          s,
+          columnBound,
+          rowBound,
+          static_cast<std::int64_t>(cells)};
 }
 
 // Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
 // constants hold each cell's values.
 void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
   const MapGeometry g = ReadMapGeometry(ws.form, xc, yc, pair);
-  const MapSweep sweep{xc,         yc,         g.scale,
-                       g.cellSize, g.xMin,     g.firstRow,
-                       g.step,     g.columnBound, g.rowBound,
-                       ReadCorrelatorInputs(ws.form), g.plannedCells};
-  ws.plots.startMap({ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2), g.xMin,
-                     g.yMin, g.xRange, g.yRange, g.step, g.cellSize});
+  const MapSweep sweep{xc,
+                       yc,
+                       g.scale,
+                       g.cellSize,
+                       g.xMin,
+                       g.firstRow,
+                       g.step,
+                       g.columnBound,
+                       g.rowBound,
+                       ReadCorrelatorInputs(ws.form),
+                       g.plannedCells};
+  ws.plots.startMap({ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2),
+                     g.xMin, g.yMin, g.xRange, g.yRange, g.step, g.cellSize});
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {
@@ -419,7 +437,8 @@ std::vector<TFloat> AxisSteps(TFloat first, TFloat bound, TFloat step) {
 
 // The centre of a cell painted from the pixel of (x, y): cells grow right
 // and down from their points.
-void ToCellCentre(const PlotScale& scale, int cellSize, TFloat x, TFloat y, std::int32_t& px, std::int32_t& py) {
+void ToCellCentre(const PlotScale& scale, int cellSize, TFloat x, TFloat y, std::int32_t& px,
+                  std::int32_t& py) {
   ToPixelClamped(scale, x, y, px, py);
   px += cellSize / 2;
   py += cellSize / 2;
@@ -464,8 +483,14 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
       [&](std::size_t done, std::size_t) { progress.report(static_cast<std::int64_t>(done), total); });
 
   Canvas& canvas = ws.canvas;
-  MapFrame frame{ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2), g.xMin,
-                 g.yMin, g.xRange, g.yRange, g.step, g.cellSize};
+  MapFrame frame{ws.form.itemIndex(ControlId::RadioGroup1),
+                 ws.form.itemIndex(ControlId::RadioGroup2),
+                 g.xMin,
+                 g.yMin,
+                 g.xRange,
+                 g.yRange,
+                 g.step,
+                 g.cellSize};
   frame.deltaChiSquare = true;
   ws.plots.startMap(frame);
   std::int32_t px = 0;

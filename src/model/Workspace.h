@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "form/Form.h"
-#include "model/Model.h"
 #include "model/ModeBranchCache.h"
+#include "model/Model.h"
 #include "model/PlotRecord.h"
 #include "model/Progress.h"
 #include "numeric/Macierze.h"
