@@ -7,6 +7,7 @@
 #include "io/DataExport.h"
 #include "io/IoError.h"
 #include "window/FilePrompts.h"
+#include "window/FitDialog.h"
 #include "window/PlotExport.h"
 #include "window/TForm1.h"
 
@@ -63,6 +64,12 @@ void TForm1::buildExportMenus() {
     connect(tables->addAction(QString::fromLatin1(entry.menuText)), &QAction::triggered, this,
             [this, table, name] { exportTable(table, name); });
   }
+  connect(tables->addAction(QStringLiteral("Mode &branches (CSV)...")), &QAction::triggered, this,
+          [this] { exportBranches(); });
+  connect(tables->addAction(QStringLiteral("Fit report (&JSON)...")), &QAction::triggered, this,
+          [this] { exportFitReport(FitReportFormat::Json); });
+  connect(tables->addAction(QStringLiteral("Fit report (&text)...")), &QAction::triggered, this,
+          [this] { exportFitReport(FitReportFormat::Text); });
   fileMenu_->insertMenu(groupEnd_[static_cast<int>(FileMenuGroup::Data)], tables);
 }
 
@@ -76,10 +83,50 @@ void TForm1::exportPlot(ExportedPlot plot, PlotFileFormat format, const QString&
   const std::filesystem::path target = PathOf(WithSuffix(path, suffix));
   try {
     if (svg) {
-      ExportPlotSvg(events_.workspace(), plot, target);
+      const Workspace& ws = events_.workspace();
+      ExportPlotSvg(ws, plot, target,
+                    plot == ExportedPlot::Dispersion ? BranchCurves(ws) : std::vector<FigureCurve>{});
     } else {
       ExportPlotPng(*this, plot, format == PlotFileFormat::Png2x ? 2 : 1, target);
     }
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("Nothing was exported."), error);
+  }
+}
+
+void TForm1::exportBranches() {
+  const Workspace& ws = events_.workspace();
+  const std::optional<ModeBranchCache::Paths>& traced = ws.branches.paths;
+  if (!ws.form.checked(ControlId::CheckBox27) || !traced || !traced->fault.empty()) {
+    showFileError(QStringLiteral("Nothing was exported."),
+                  IoError("", "", "the dispersion plot shows no mode branches: check \"Mode branches\""));
+    return;
+  }
+  const QString path =
+      prompts_->saveFileName(this, QStringLiteral("Export data"), QStringLiteral("branches.csv"),
+                             QStringLiteral("CSV tables (*.csv);;All files (*)"));
+  if (path.isEmpty()) return;
+  try {
+    ExportBranches(traced->result, PathOf(WithSuffix(path, QStringLiteral(".csv"))));
+  } catch (const IoError& error) {
+    showFileError(QStringLiteral("Nothing was exported."), error);
+  }
+}
+
+void TForm1::exportFitReport(FitReportFormat format) {
+  const bool json = format == FitReportFormat::Json;
+  if (fitDialog_ == nullptr || !fitDialog_->result() || fitDialog_->result()->cancelled) {
+    showFileError(QStringLiteral("Nothing was exported."),
+                  IoError("", "", "no fit has run yet: File > Fit... first"));
+    return;
+  }
+  const QString suffix = json ? QStringLiteral(".json") : QStringLiteral(".txt");
+  const QString path = prompts_->saveFileName(
+      this, QStringLiteral("Export data"), QStringLiteral("fit") + suffix,
+      json ? QStringLiteral("JSON (*.json);;All files (*)") : QStringLiteral("Text (*.txt);;All files (*)"));
+  if (path.isEmpty()) return;
+  try {
+    ExportFitReport(*fitDialog_->result(), format, PathOf(WithSuffix(path, suffix)));
   } catch (const IoError& error) {
     showFileError(QStringLiteral("Nothing was exported."), error);
   }

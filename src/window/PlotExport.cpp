@@ -6,16 +6,19 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "dispersion/ModeBranchLines.h"
 #include "fitting/ChiSquareMap.h"
 #include "fitting/ColorBands.h"
 #include "fitting/MapTables.h"
 #include "io/AtomicWrite.h"
+#include "physics/ModeLabel.h"
 #include "plotting/PlotAreas.h"
 #include "window/TForm1.h"
 
@@ -174,11 +177,20 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     }
     for (const FigureCurve& curve : curves) {
       figure.pen(ColorOf(curve.color), 1.5);
+      if (curve.dashed) {
+        QPen dashes = p.pen();
+        dashes.setStyle(Qt::DashLine);
+        p.setPen(dashes);
+      }
       DrawClippedPolylines(p, scale, curve.points);
-      if (!curve.points.empty() && scale.inside(curve.points.back().first, curve.points.back().second)) {
-        const auto& [x, y] = curve.points.back();
+      // The label at the last point inside the frame (a branch traced up to
+      // the plot's right edge ends on it).
+      const auto last = std::find_if(curve.points.rbegin(), curve.points.rend(),
+                                     [&](const auto& xy) { return scale.inside(xy.first, xy.second); });
+      if (!curve.label.empty() && last != curve.points.rend()) {
         figure.pen(ColorOf(curve.color));
-        p.drawText(scale.map(x, y) + QPointF(3, -3), QString::fromStdString(curve.label));
+        p.drawText(scale.map(last->first, last->second) + QPointF(3, -3),
+                   QString::fromStdString(curve.label));
       }
     }
     p.setPen(Qt::NoPen);
@@ -205,6 +217,12 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
   if (!r.measured.empty()) figure.legendRow(frame, row++, Qt::black, false, QStringLiteral("measured"));
   if (!r.dots.empty())
     figure.legendRow(frame, row++, ColorOf(clRed), false, QStringLiteral("dispersion curves"));
+  if (!curves.empty())
+    figure.legendRow(frame, row++, ColorOf(curves.front().color), true, QStringLiteral("mode branches"));
+  if (std::any_of(curves.begin(), curves.end(), [](const FigureCurve& c) { return c.dashed; })) {
+    figure.legendRow(frame, row, ColorOf(curves.front().color), true, QStringLiteral("leaky (dashed)"));
+    ++row;
+  }
   bool substrate = false, layer = false;
   for (const VelocityLine& line : r.bulkLines) {
     substrate = substrate || line.color == clLime;
@@ -412,6 +430,34 @@ QRectF FigureFrame(ExportedPlot plot) {
   if (plot == ExportedPlot::Map) return QRectF(90, 40, 380, 380);
   // The key goes right of the frame.
   return QRectF(80, 20, 420, 400);
+}
+
+std::vector<FigureCurve> BranchCurves(const Workspace& ws) {
+  std::vector<FigureCurve> curves;
+  const std::optional<ModeBranchCache::Paths>& traced = ws.branches.paths;
+  if (!ws.form.checked(ControlId::CheckBox27) || !traced || !traced->fault.empty()) return curves;
+  for (const ModePath& path : traced->result.modes) {
+    const std::size_t first = curves.size();
+    // The kind of the stretch being drawn; Improper: none (a gap follows).
+    BranchKind kind = BranchKind::Improper;
+    for (const PathPoint& point : path.points) {
+      if (point.kind == BranchKind::Improper) {
+        kind = BranchKind::Improper;
+        continue;
+      }
+      if (kind != point.kind) {
+        FigureCurve curve;
+        curve.color = ModeBranchColor(path.mode);
+        curve.dashed = point.kind == BranchKind::Leaky;
+        curves.push_back(std::move(curve));
+        kind = point.kind;
+      }
+      curves.back().points.emplace_back(static_cast<double>(point.qd),
+                                        static_cast<double>(point.velocity.real()));
+    }
+    if (curves.size() > first) curves.back().label = ModeName(path.mode);
+  }
+  return curves;
 }
 
 QByteArray PlotSvg(const Workspace& ws, ExportedPlot plot, const std::vector<FigureCurve>& curves) {

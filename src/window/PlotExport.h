@@ -35,10 +35,17 @@ void ExportPlotPng(const TForm1& window, ExportedPlot plot, int scale, const std
 // A labelled line over the dispersion plot, points (q*d, m/s) in order: what
 // a mode branch adds to the figure.
 struct FigureCurve {
-  std::string label;
+  std::string label;  // written at the curve's right end; empty for none
   Rgb color = clBlack;
   std::vector<std::pair<double, double>> points;
+  bool dashed = false;  // a leaky part
 };
+
+// The mode branches the dispersion plot shows (none while "Mode branches" is
+// unchecked): a curve per true or leaky stretch of each mode, q d across and
+// Re v up, in the window's colours, leaky stretches dashed, the mode's name
+// at the end of its last stretch. Improper stretches are not drawn.
+std::vector<FigureCurve> BranchCurves(const Workspace& ws);
 
 // The figure is kFigureWidth x kFigureHeight user units (pixels at 96 dpi);
 // its plot frame is FigureFrame(plot), world values mapped linearly onto it.

@@ -33,6 +33,7 @@ class RecentFiles;
 struct Project;
 enum class DataTable;
 enum class ExportedPlot;
+enum class FitReportFormat;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -107,6 +108,8 @@ class TForm1 : public QMainWindow {
   void buildExportMenus();
   void exportPlot(ExportedPlot plot, PlotFileFormat format, const QString& stem);
   void exportTable(DataTable table, const QString& suggestion);
+  void exportBranches();
+  void exportFitReport(FitReportFormat format);
   // Asked before the document goes: true to go on (saved or discarded).
   bool maySetAsideChanges();
   // After anything that may have changed an input: the unsaved mark.

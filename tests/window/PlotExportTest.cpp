@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QSvgRenderer>
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -287,6 +289,86 @@ class PlotExportTest : public QObject {
     const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
     QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
     QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
+    SetModalMessageBox(previous);
+  }
+
+  // With "Mode branches" checked the dispersion figure holds the branches
+  // (labelled, leaky stretches dashed) and File > Export data writes their
+  // rows; unchecked, or before any fit, a box says why and no file appears.
+  void branchesAndTheFitReportGoIntoTheExports() {
+    QStringList boxes;
+    const ModalMessageBox previous =
+        SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
+          boxes << text;
+          return int(QMessageBox::Ok);
+        });
+    TForm1 window;
+    auto prompts = std::make_unique<NamePrompts>();
+    NamePrompts& names = *prompts;
+    window.setPrompts(std::move(prompts));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir folder;
+    const auto choose = [&](const QStringList& path, const QString& file) {
+      names.names << folder.filePath(file);
+      QAction* entry = MenuEntry(window.fileMenu(), path);
+      QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
+      entry->trigger();
+    };
+    const QStringList branchesEntry = {QStringLiteral("Export data"),
+                                       QStringLiteral("Mode branches (CSV)...")};
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    // Refused before any file name is asked.
+    MenuEntry(window.fileMenu(), branchesEntry)->trigger();
+    MenuEntry(window.fileMenu(), {QStringLiteral("Export data"), QStringLiteral("Fit report (JSON)...")})
+        ->trigger();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes[0].contains(QStringLiteral("Mode branches")));
+    QVERIFY(boxes[1].contains(QStringLiteral("no fit")));
+    QVERIFY(QDir(folder.path()).isEmpty());
+    const Workspace& ws = window.events().workspace();
+    QVERIFY(BranchCurves(ws).empty());
+
+    // q d from 0.2 and v up to 10000 m/s ("Couple figs." takes the scan's
+    // v_max): S1 of the defaults is leaky below its cut-off near 0.84.
+    QTest::mouseClick(window.control(ControlId::CheckBox27), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(ws.form.checked(ControlId::CheckBox27));
+    for (const auto& [id, text] :
+         {std::pair{ControlId::Edit167, "0.2"}, std::pair{ControlId::Edit181, "10000"}}) {
+      QTest::keyClick(window.control(id), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(window.control(id), QString::fromLatin1(text));
+      QCOMPARE(ws.form.text(id), std::string(text));
+    }
+    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+
+    const std::vector<FigureCurve> curves = BranchCurves(ws);
+    QVERIFY(curves.size() >= 3);  // R; S1 leaky then true; ...
+    const QByteArray svg = PlotSvg(ws, ExportedPlot::Dispersion, curves);
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgContent content = ReadSvg(svg);
+    QVERIFY(content.texts.contains(QStringLiteral("R")));
+    QVERIFY(content.texts.contains(QStringLiteral("S1")));
+    QVERIFY(svg.contains("stroke-dasharray"));
+
+    choose(branchesEntry, QStringLiteral("branches"));
+    const std::string rows = ReadFile(folder.filePath(QStringLiteral("branches.csv")).toStdString());
+    QCOMPARE(rows.substr(0, rows.find('\n')), std::string("mode,kind,qd,velocity,velocity_imag"));
+    QVERIFY(rows.find("\nR,true,") != std::string::npos);
+    QVERIFY(rows.find("\nS1,leaky,") != std::string::npos);
+    QVERIFY(rows.find("\nS1,true,") != std::string::npos);
+    // Every row lies on the plot's q d range, as the figure does.
+    std::istringstream lines(rows);
+    std::string line;
+    std::getline(lines, line);
+    int count = 0;
+    while (std::getline(lines, line)) {
+      const std::size_t a = line.find(',', line.find(',') + 1);
+      const double qd = std::stod(line.substr(a + 1, line.find(',', a + 1) - a - 1));
+      QVERIFY2(qd >= 0.2 && qd <= 1.45, line.c_str());
+      ++count;
+    }
+    QVERIFY(count > 100);
+    QCOMPARE(boxes.size(), 2);
     SetModalMessageBox(previous);
   }
 };
