@@ -444,11 +444,13 @@ void ToCellCentre(const PlotScale& scale, int cellSize, TFloat x, TFloat y, std:
   py += cellSize / 2;
 }
 
-void DrawContour(Canvas& canvas, const MapGeometry& g, const ChiSquareGrid& grid, double level, Rgb color) {
+void DrawContour(Workspace& ws, const MapGeometry& g, const ChiSquareGrid& grid, double level, Rgb color) {
+  Canvas& canvas = ws.canvas;
   canvas.setPenColor(color);
   std::int32_t px = 0;
   std::int32_t py = 0;
   for (const ContourSegment& segment : ContourSegments(grid, level)) {
+    ws.plots.contours.push_back({segment.x0, segment.y0, segment.x1, segment.y1, color});
     ToCellCentre(g.scale, g.cellSize, segment.x0, segment.y0, px, py);
     canvas.moveTo(px, py);
     ToCellCentre(g.scale, g.cellSize, segment.x1, segment.y1, px, py);
@@ -509,8 +511,8 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
     }
   }
   drawMapGrid(ws);
-  DrawContour(canvas, g, grid, kTwoSigmaLevel2D, clBlack);
-  DrawContour(canvas, g, grid, kOneSigmaLevel2D, clWhite);
+  DrawContour(ws, g, grid, kTwoSigmaLevel2D, clBlack);
+  DrawContour(ws, g, grid, kOneSigmaLevel2D, clWhite);
   return grid;
 }
 

@@ -57,6 +57,13 @@ struct MapFrame {
   bool deltaChiSquare = false;                        // cells hold delta chi2, not the g correlator
 };
 
+// A line of a delta chi2 map's contour, between two points of the map's plane
+// (GPa), drawn through the centres of the cells at those points.
+struct MapContourSegment {
+  TFloat x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  Rgb color = clBlack;
+};
+
 struct PlotRecord {
   // A scan with a tiny step can take a billion samples; past this many (16 MB
   // of samples) the rest is drawn but not kept, and the record says so.
@@ -83,6 +90,8 @@ struct PlotRecord {
   std::vector<MapCellValue> cells;
   bool cellsTruncated = false;
   MapFrame map;
+  // The 1 and 2 sigma contours of a delta chi2 map.
+  std::vector<MapContourSegment> contours;
 
   void addDetGSample(const DetGSample& sample) {
     if (detG.size() < kMostKept) {
@@ -120,6 +129,7 @@ struct PlotRecord {
   void startMap(const MapFrame& frame) {
     cells.clear();
     cellsTruncated = false;
+    contours.clear();
     map = frame;
   }
   void clear() { *this = PlotRecord{}; }

@@ -337,6 +337,16 @@ void DrawMap(Figure& figure, const Workspace& ws) {
       if (!cell.isEmpty()) p.drawRect(cell);
     }
     p.restore();
+    // The 1 and 2 sigma contours of a delta chi2 map, through the cells'
+    // centres as the window draws them; a piece leaving the frame is left out.
+    const QPointF centre(w / 2, h / 2);
+    for (const MapContourSegment& segment : r.contours) {
+      const QPointF a = scale.map(static_cast<double>(segment.x0), static_cast<double>(segment.y0)) + centre;
+      const QPointF b = scale.map(static_cast<double>(segment.x1), static_cast<double>(segment.y1)) + centre;
+      if (!frame.contains(a) || !frame.contains(b)) continue;
+      figure.pen(ColorOf(segment.color), 1.5);
+      p.drawLine(a, b);
+    }
   }
   // The colour scale right of the map: the g correlator's bands, or those of
   // delta chi2 to the map's own minimum.

@@ -371,6 +371,34 @@ class PlotExportTest : public QObject {
     QCOMPARE(boxes.size(), 2);
     SetModalMessageBox(previous);
   }
+
+  // A delta chi2 map goes into the figure with its own colours, scale and
+  // contours: white 1 sigma and black 2 sigma lines inside the frame, and the
+  // cells of the map's minimum red (delta chi2 0, the 1 sigma band).
+  void deltaChiSquareMapFigureHasItsScaleAndContours() {
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.control(ControlId::Button6), Qt::LeftButton);
+    const QByteArray gSvg = PlotSvg(window.events().workspace(), ExportedPlot::Map);
+    QTest::mouseClick(window.control(ControlId::CheckBox30), Qt::LeftButton, {}, QPoint(6, 7));
+    QVERIFY(window.events().workspace().form.checked(ControlId::CheckBox30));
+    QTest::mouseClick(window.control(ControlId::Button6), Qt::LeftButton);
+    const Workspace& ws = window.events().workspace();
+    QVERIFY(ws.plots.map.deltaChiSquare);
+    QVERIFY(!ws.plots.contours.empty());
+    const QByteArray svg = PlotSvg(ws, ExportedPlot::Map);
+    QVERIFY(QSvgRenderer(svg).isValid());
+    // (The generator writes the Greek letters as a text of their own.)
+    QVERIFY(ReadSvg(svg).texts.contains(QStringLiteral("to the map's minimum")));
+    QVERIFY(!ReadSvg(svg).texts.contains(QStringLiteral("g correlator")));
+    QVERIFY(svg.count("stroke=\"#ffffff\"") > gSvg.count("stroke=\"#ffffff\""));
+    QVERIFY(svg.count("stroke=\"#000000\"") > gSvg.count("stroke=\"#000000\""));
+    // Exactly one cell holds the map's minimum.
+    int zeros = 0;
+    for (const MapCellValue& c : ws.plots.cells) zeros += c.value == 0 ? 1 : 0;
+    QCOMPARE(zeros, 1);
+  }
 };
 
 QTEST_MAIN(PlotExportTest)
