@@ -177,6 +177,16 @@ void TForm1::showProject(const Project& project) {
   binding_->run([this] { events_.FormKeyPress(13); });
 }
 
+// After an open or a save: the window's document is that file, as it now
+// stands on disk, and first among the recent files.
+void TForm1::adoptProjectFile(const QString& path) {
+  projectFile_ = path;
+  setWindowTitle(WindowTitle(projectFile_));
+  savedText_ = currentProjectText();
+  recent_->add(QFileInfo(path).absoluteFilePath().toStdString());
+  documentChanged();
+}
+
 bool TForm1::openProject(const QString& path) {
   try {
     showProject(LoadProjectFile(PathOf(path)));
@@ -184,11 +194,7 @@ bool TForm1::openProject(const QString& path) {
     showFileError(QStringLiteral("The project was not opened."), error);
     return false;
   }
-  projectFile_ = path;
-  setWindowTitle(WindowTitle(projectFile_));
-  savedText_ = currentProjectText();
-  recent_->add(QFileInfo(path).absoluteFilePath().toStdString());
-  documentChanged();
+  adoptProjectFile(path);
   return true;
 }
 
@@ -200,11 +206,7 @@ bool TForm1::saveProject(const QString& path) {
     showFileError(QStringLiteral("The project was not saved."), error);
     return false;
   }
-  projectFile_ = path;
-  setWindowTitle(WindowTitle(projectFile_));
-  savedText_ = currentProjectText();
-  recent_->add(QFileInfo(path).absoluteFilePath().toStdString());
-  documentChanged();
+  adoptProjectFile(path);
   return true;
 }
 

@@ -68,6 +68,7 @@ class TForm1 : public QMainWindow {
   // Opens a project file: every control and model value from the file, then
   // the plots redrawn as Enter does. A file that cannot be read shows a box
   // naming file, line and field and changes nothing. True when opened.
+  void adoptProjectFile(const QString& path);
   bool openProject(const QString& path);
   // Saves the project (atomically) and makes `path` the document's file. A
   // failure shows a box and leaves the old file and the document as they were.

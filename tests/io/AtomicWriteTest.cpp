@@ -12,6 +12,7 @@
 
 #include "io/AtomicWrite.h"
 #include "io/IoError.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/ScratchDirectory.h"
 
@@ -19,29 +20,6 @@ namespace bls::test {
 namespace {
 
 const std::string kOld = "the previous contents, whole\n";
-
-// Lowers the file size limit of this process for one scope. With SIGXFSZ
-// ignored a write beyond the limit fails with EFBIG, like a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
 
 mode_t ModeOf(const std::filesystem::path& file) {
   struct stat status {};

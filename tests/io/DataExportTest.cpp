@@ -16,6 +16,7 @@
 #include "io/IoError.h"
 #include "plotting/PlotAreas.h"
 #include "plotting/skala_position_0.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/ScratchDirectory.h"
 
@@ -162,29 +163,6 @@ TEST_F(DataExportTest, TheMapRowsPaintTheMapAgain) {
   }
   EXPECT_GT(same, area.width * area.height * 9 / 10);
 }
-
-// Lowers the file size limit of this process for one scope: a write beyond
-// it fails with EFBIG, like a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
 
 TEST_F(DataExportTest, AFailedExportLeavesThePreviousFileAndNothingShownIsRefused) {
   const ScratchDirectory folder;

@@ -20,12 +20,14 @@
 #include "io/IoError.h"
 #include "plotting/AxisLabels.h"
 #include "plotting/PlotAreas.h"
+#include "support/FileSizeLimit.h"
 #include "window/FilePrompts.h"
 #include "window/KomunikatBorlandC.h"
 #include "window/PlotExport.h"
 #include "window/TForm1.h"
 
 using namespace bls;
+using bls::test::FileSizeLimit;
 
 namespace {
 
@@ -70,27 +72,6 @@ bool HasPoint(const std::vector<QPointF>& points, QPointF p) {
     if (Near(p, q)) return true;
   return false;
 }
-
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
