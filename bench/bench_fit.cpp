@@ -1,5 +1,6 @@
 // The fit on the window's default table: chi2 at one set of constants (nine
-// angles, 18 peaks), and whole fits of two and of four parameters from the
+// angles, 18 peaks) searched afresh and started from its neighbours in a
+// map's column, and whole fits of two and of four parameters from the
 // window's starting values, on one and on two threads.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,26 @@ void BM_ChiSquare(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bls::ChiSquareAt(solver, bls::test::DefaultValues(), peaks));
 }
 BENCHMARK(BM_ChiSquare)->Unit(benchmark::kMillisecond);
+
+// chi2 along a column of a map: the substrate's c12 in steps of 0.5 % around
+// its value, each cell's modes started from the two before (the first one
+// searched afresh). Per cell.
+void BM_ChiSquareAlongAColumn(benchmark::State& state) {
+  const bls::BranchModeSolver solver;
+  const bls::MeasuredPeaks peaks = bls::test::DefaultPeaks();
+  constexpr int kCells = 20;
+  for (auto _ : state) {
+    bls::SolveHistory history;
+    bls::SampleValues cell = bls::test::DefaultValues();
+    const bls::TFloat c12 = cell.c12Substrate;
+    for (int k = 0; k < kCells; ++k) {
+      cell.c12Substrate = c12 * (0.95L + 0.005L * k);
+      benchmark::DoNotOptimize(bls::ChiSquareAt(solver, cell, peaks, &history));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kCells);
+}
+BENCHMARK(BM_ChiSquareAlongAColumn)->Unit(benchmark::kMillisecond);
 
 // Arguments: the number of free parameters (2: c11, c12 of the layer; 4: and
 // of the substrate) and of threads.

@@ -240,9 +240,10 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request, c
   return r;
 }
 
-double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks) {
+double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks,
+                   SolveHistory* history) {
   const PeakResiduals problem(solver, values, peaks, {});
-  const PeakEvaluation e = problem.evaluate({}, false);
+  const PeakEvaluation e = problem.evaluate({}, false, history);
   double chi2 = 0;
   for (std::size_t i = 0; i < peaks.size(); ++i) {
     if (!e.missing[i]) chi2 += e.normalized[i] * e.normalized[i];

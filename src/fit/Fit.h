@@ -98,7 +98,9 @@ FitResult FitPeaks(const SurfaceModeSolver& solver, const FitRequest& request,
 // chi2 of the peaks at `values` (sigmas absolute), over the peaks whose mode
 // exists there; for maps of chi2 over two parameters. Values the mode solver
 // does not take throw std::invalid_argument (CheckFitRequest's physical range
-// keeps clear of them), a root it cannot find std::runtime_error.
-double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks);
+// keeps clear of them), a root it cannot find std::runtime_error. With a
+// history, the modes start from its nearby structures (SolveHistory).
+double ChiSquareAt(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks,
+                   SolveHistory* history = nullptr);
 
 }  // namespace bls

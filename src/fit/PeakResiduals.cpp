@@ -28,7 +28,8 @@ SampleValues PeakResiduals::valuesAt(std::span<const double> p) const {
   return v;
 }
 
-PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacobian) const {
+PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacobian,
+                                       SolveHistory* history) const {
   PeakEvaluation e;
   e.values = valuesAt(p);
   const std::size_t n = peaks_.size();
@@ -46,7 +47,8 @@ PeakEvaluation PeakResiduals::evaluate(std::span<const double> p, bool withJacob
   std::vector<TFloat> qd;
   for (const AngleGroup& g : groups_)
     qd.push_back(BackscatteringQd(g.angleDeg, e.values.lambdaNm, e.values.thicknessNm));
-  const std::vector<std::vector<SurfaceMode>> modes = solver_.modes(structure, qd);
+  const std::vector<std::vector<SurfaceMode>> modes =
+      history != nullptr ? solver_.modesAlong(structure, qd, *history) : solver_.modes(structure, qd);
   for (std::size_t gi = 0; gi < groups_.size(); ++gi) {
     const AngleGroup& g = groups_[gi];
     const TFloat perVelocity = BackscatteringFrequencyGHz(1, g.angleDeg, e.values.lambdaNm);

@@ -45,8 +45,14 @@ class PeakResiduals : public LeastSquaresProblem {
 
   // The sample with the free parameters set to p.
   SampleValues valuesAt(std::span<const double> p) const;
-  // The model at p, which must lie in the physical range.
-  PeakEvaluation evaluate(std::span<const double> p, bool withJacobian) const;
+  // The model at p, which must lie in the physical range; the true modes
+  // started from `history`'s nearby structures when one is given. A peak on
+  // a leaky part is found along its path from the cut-off all the same:
+  // whether it lies on that path depends on the whole path (the cut-off's
+  // q d, the fold, where Re v reaches vL_S), which a nearby structure's root
+  // does not tell.
+  PeakEvaluation evaluate(std::span<const double> p, bool withJacobian,
+                          SolveHistory* history = nullptr) const;
 
   const MeasuredPeaks& peaks() const { return peaks_; }
   const std::vector<FitParameter>& free() const { return free_; }

@@ -1,5 +1,6 @@
 #include "fitting/ChiSquareMap.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -33,21 +34,22 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A column of the grid between two progress reports: a cell costs a mode
-// solve at every measured angle, some 0.3 ms with the default table.
-constexpr std::size_t kColumnsPerBatch = 4;
-
-// chi2 of one cell; NaN where the physics refuses the sample or misses a root.
-double CellChiSquare(const SurfaceModeSolver& solver, const SampleValues& values,
-                     const MeasuredPeaks& peaks) {
-  if (PhysicalRangeViolation(values)) return kNaN;
-  try {
-    return ChiSquareAt(solver, values, peaks);
-  } catch (const std::invalid_argument&) {
-    return kNaN;
-  } catch (const std::runtime_error&) {
+// chi2 of one cell, the modes started from the column's cells before it;
+// NaN where the physics refuses the sample or misses a root, and the walk
+// starts afresh after it.
+double CellChiSquare(const SurfaceModeSolver& solver, const SampleValues& values, const MeasuredPeaks& peaks,
+                     SolveHistory& history) {
+  if (PhysicalRangeViolation(values)) {
+    history.clear();
     return kNaN;
   }
+  try {
+    return ChiSquareAt(solver, values, peaks, &history);
+  } catch (const std::invalid_argument&) {
+  } catch (const std::runtime_error&) {
+  }
+  history.clear();
+  return kNaN;
 }
 
 }  // namespace
@@ -65,19 +67,33 @@ ChiSquareGrid ComputeChiSquareGrid(const SurfaceModeSolver& solver, const Sample
   const std::size_t total = grid.xs.size() * rows;
   grid.chi2.assign(total, kNaN);
 
-  for (std::size_t first = 0; first < grid.xs.size(); first += kColumnsPerBatch) {
-    const std::size_t last = std::min(grid.xs.size(), first + kColumnsPerBatch);
-    const std::size_t begin = first * rows;
-    RunChunks(threads, (last - first) * rows, 1, [&](int, std::size_t b, std::size_t e) {
-      for (std::size_t k = begin + b; k < begin + e; ++k) {
-        SampleValues cell = values;
-        SetParameterValue(cell, x, grid.xs[k / rows]);
-        SetParameterValue(cell, y, grid.ys[k % rows]);
-        grid.chi2[k] = CellChiSquare(solver, cell, peaks);
+  // Each column walks up its rows, every cell one step from the one before;
+  // the threads take whole columns, so the thread count changes nothing. The
+  // calling thread reports after each column it finished; a report that
+  // throws (a cancel) stops the others at their next cell.
+  std::atomic<std::size_t> cellsDone{0};
+  std::atomic<bool> stop{false};
+  RunChunks(threads, grid.xs.size(), 1, [&](int worker, std::size_t b, std::size_t e) {
+    for (std::size_t column = b; column < e; ++column) {
+      SolveHistory history;
+      SampleValues cell = values;
+      SetParameterValue(cell, x, grid.xs[column]);
+      for (std::size_t row = 0; row < rows; ++row) {
+        if (stop.load()) return;
+        SetParameterValue(cell, y, grid.ys[row]);
+        grid.chi2[column * rows + row] = CellChiSquare(solver, cell, peaks, history);
       }
-    });
-    if (progress) progress(last * rows, total);
-  }
+      cellsDone += rows;
+      if (worker != 0 || !progress) continue;
+      try {
+        progress(cellsDone.load(), total);
+      } catch (...) {
+        stop.store(true);
+        throw;
+      }
+    }
+  });
+  if (progress) progress(total, total);
 
   for (std::size_t k = 0; k < total; ++k) {
     if (std::isfinite(grid.chi2[k]) && (!grid.minimum || grid.chi2[k] < *grid.minimum)) {

@@ -41,13 +41,16 @@ struct ChiSquareGrid {
   double delta(std::size_t column, std::size_t row) const;
 };
 
-// After each batch of columns, on the calling thread: cells done of the
-// total. May throw to stop the computation (a cancel).
+// After each column the calling thread computed, and at the end, on the
+// calling thread: cells done of the total. May throw to stop the computation
+// (a cancel).
 using GridProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 // chi2 at every (x, y) of the grid with every other value of `values`, the
-// cells spread over `threads` threads. The result does not depend on the
-// thread count.
+// columns spread over `threads` threads. Each column walks up its rows and
+// starts every cell's modes from the cells below it (SolveHistory): the same
+// chi2 as a fresh solve of each cell, to the root tolerance, and not
+// dependent on the thread count.
 ChiSquareGrid ComputeChiSquareGrid(const SurfaceModeSolver& solver, const SampleValues& values,
                                    const MeasuredPeaks& peaks, FitParameter x, FitParameter y,
                                    std::vector<TFloat> xs, std::vector<TFloat> ys, int threads,

@@ -16,7 +16,6 @@ namespace bls {
 namespace {
 
 constexpr TFloat kMaxQd = 100;
-constexpr TFloat kAlphaTolerance = 1e-18L;
 
 // The roots at an earlier q d, alpha ascending.
 struct Previous {

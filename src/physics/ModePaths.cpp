@@ -33,26 +33,26 @@ const char* BranchKindName(BranchKind kind) {
   return "";
 }
 
-ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd,
-                         const PathOptions& options) {
-  ModePaths out;
-  if (qd.empty()) return out;
-  for (const TFloat x : qd) {
-    if (!(x > 0 && x <= kMaxQd)) {
-      throw std::invalid_argument("q*d " + ShortestText(static_cast<double>(x)) + " lies outside (0, 100]");
-    }
-  }
-  if (!(options.cutOffLimit > 0 && options.cutOffLimit <= kMaxQd)) {
-    throw std::invalid_argument("cut-off limit " + ShortestText(static_cast<double>(options.cutOffLimit)) +
-                                " lies outside (0, 100]");
-  }
-  std::vector<TFloat> sorted = qd;
-  std::sort(sorted.begin(), sorted.end());
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  const TFloat qdMin = sorted.front(), qdMax = sorted.back();
-  const TFloat limit = options.pastCutOffs ? std::max(qdMax, options.cutOffLimit) : qdMax;
+namespace {
 
-  out.cutOffs = FindCutOffs(f, limit);
+std::vector<TFloat> SortedUnique(std::vector<TFloat> qd) {
+  std::sort(qd.begin(), qd.end());
+  qd.erase(std::unique(qd.begin(), qd.end()), qd.end());
+  return qd;
+}
+
+// The cut-offs TraceModePaths searches for: up to the largest q d, or to the
+// cut-off limit beyond it when the paths go past their cut-offs.
+TFloat CutOffSearchLimit(const std::vector<TFloat>& sorted, const PathOptions& options) {
+  return options.pastCutOffs ? std::max(sorted.back(), options.cutOffLimit) : sorted.back();
+}
+
+// TraceModePaths on checked, sorted, distinct q d with its cut-offs found.
+ModePaths PathsBeyondCutOffs(const SecularFunction& f, const std::vector<TFloat>& sorted,
+                             const PathOptions& options, std::vector<CutOff> cutOffs) {
+  ModePaths out;
+  const TFloat qdMin = sorted.front(), qdMax = sorted.back();
+  out.cutOffs = std::move(cutOffs);
   const ModeBranches trueModes =
       TraceModeBranches(f, sorted, out.cutOffs, TraceOptions{options.continuation});
   const auto wanted = [&options](ModeIndex mode) {
@@ -146,16 +146,40 @@ ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd
   return out;
 }
 
+void CheckQd(const std::vector<TFloat>& qd) {
+  for (const TFloat x : qd) {
+    if (!(x > 0 && x <= kMaxQd)) {
+      throw std::invalid_argument("q*d " + ShortestText(static_cast<double>(x)) + " lies outside (0, 100]");
+    }
+  }
+}
+
+}  // namespace
+
+ModePaths TraceModePaths(const SecularFunction& f, const std::vector<TFloat>& qd,
+                         const PathOptions& options) {
+  if (qd.empty()) return {};
+  CheckQd(qd);
+  if (!(options.cutOffLimit > 0 && options.cutOffLimit <= kMaxQd)) {
+    throw std::invalid_argument("cut-off limit " + ShortestText(static_cast<double>(options.cutOffLimit)) +
+                                " lies outside (0, 100]");
+  }
+  const std::vector<TFloat> sorted = SortedUnique(qd);
+  return PathsBeyondCutOffs(f, sorted, options, FindCutOffs(f, CutOffSearchLimit(sorted, options)));
+}
+
 std::vector<std::optional<PathPoint>> ModePathAt(const SecularFunction& f, ModeIndex mode,
                                                  const std::vector<TFloat>& qd) {
   std::vector<std::optional<PathPoint>> out(qd.size());
   if (qd.empty()) return out;
+  CheckQd(qd);
   const TFloat largest = *std::max_element(qd.begin(), qd.end());
   // A mode's cut-off lies where its count is first reached; beyond the
   // largest q d only a lower cut-off can add it.
   TFloat limit = std::min(std::max(2 * largest, TFloat(1)), kMaxQd);
+  std::vector<CutOff> cutOffs;
   for (;;) {
-    const std::vector<CutOff> cutOffs = FindCutOffs(f, limit);
+    cutOffs = FindCutOffs(f, limit);
     const bool found =
         std::any_of(cutOffs.begin(), cutOffs.end(), [mode](const CutOff& c) { return c.mode == mode; });
     if (found || mode == 0 || limit >= kMaxQd) break;
@@ -164,7 +188,10 @@ std::vector<std::optional<PathPoint>> ModePathAt(const SecularFunction& f, ModeI
   PathOptions options;
   options.modes = {mode};
   options.cutOffLimit = limit;
-  const ModePaths paths = TraceModePaths(f, qd, options);
+  // The limit lies beyond the largest q d: the paths' own search would find
+  // these very cut-offs again.
+  const std::vector<TFloat> sorted = SortedUnique(qd);
+  const ModePaths paths = PathsBeyondCutOffs(f, sorted, options, std::move(cutOffs));
   if (paths.modes.empty()) return out;
   for (std::size_t k = 0; k < qd.size(); ++k) {
     for (const PathPoint& p : paths.modes.front().points) {

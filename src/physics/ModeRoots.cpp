@@ -14,9 +14,6 @@ namespace bls {
 namespace {
 
 constexpr int kLevels = 4;
-// Brent stops within this (plus 4 eps |alpha|): far below the 1e-9 asked of
-// the velocity, near the rounding of F itself.
-constexpr TFloat kAlphaTolerance = 1e-18L;
 // Two zeros closer than this in alpha are not told apart.
 constexpr TFloat kAlphaResolution = 1e-13L;
 

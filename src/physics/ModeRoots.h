@@ -9,6 +9,11 @@
 
 namespace bls {
 
+// Brent stops within this (plus 4 eps |alpha|) of every root of the secular
+// function in alpha: far below the 1e-9 asked of the velocity, near the
+// rounding of F itself.
+inline constexpr TFloat kAlphaTolerance = 1e-18L;
+
 // The range of mode counts a caller expects at a q d (wider than one value
 // only right at a cut-off, where the mode is both there and not).
 struct CountRange {

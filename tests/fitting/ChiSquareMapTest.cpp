@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "events/FormEvents.h"
@@ -161,6 +166,104 @@ TEST(ChiSquareMap, OneSigmaContourMatchesTheCovarianceEllipseOfTheFit) {
       EXPECT_NEAR(hit, radius, 0.1 * radius) << "eigenvalue " << lambda << " direction " << sign;
     }
   }
+}
+
+// A solver that counts its solves and can stop the test's grid from inside.
+class CountingSolver : public BranchModeSolver {
+ public:
+  std::vector<std::vector<SurfaceMode>> modes(const LayeredHalfSpace& s,
+                                              const std::vector<TFloat>& qd) const override {
+    ++solves;
+    return BranchModeSolver::modes(s, qd);
+  }
+  std::vector<std::vector<SurfaceMode>> modesAlong(const LayeredHalfSpace& s, const std::vector<TFloat>& qd,
+                                                   SolveHistory& history) const override {
+    ++solves;
+    const int before = history.nearSolves;
+    std::vector<std::vector<SurfaceMode>> modes = BranchModeSolver::modesAlong(s, qd, history);
+    nearSolves += history.nearSolves - before;
+    return modes;
+  }
+  mutable std::atomic<int> solves{0};
+  mutable std::atomic<int> nearSolves{0};
+};
+
+// The layer's c11 against its c12 over a wide range: cells the physics
+// refuses (c12 >= c11), S1 and S2 passing their cut-offs at measured angles
+// (a mode count that changes from one cell to the next) and peaks on leaky
+// parts. Every cell's modes start from the cells below it in the column; each
+// chi2 must be the one of a fresh solve of that cell alone, and the thread
+// count must change no bit.
+TEST(ChiSquareMap, CellsStartedFromTheirNeighboursHoldTheChiSquareOfAFreshSolve) {
+  const MeasuredPeaks peaks = DefaultPeaks();
+  const SampleValues values = DefaultValues();
+  std::vector<TFloat> xs, ys;
+  for (int k = 0; k < 10; ++k) xs.push_back(260 + 36 * k);
+  for (int k = 0; k < 16; ++k) ys.push_back(140 + 12 * k);
+  const CountingSolver solver;
+  const ChiSquareGrid one =
+      ComputeChiSquareGrid(solver, values, peaks, FitParameter::C11Layer, FitParameter::C12Layer, xs, ys, 1);
+  const ChiSquareGrid three =
+      ComputeChiSquareGrid(solver, values, peaks, FitParameter::C11Layer, FitParameter::C12Layer, xs, ys, 3);
+  int refused = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+      SampleValues cell = values;
+      cell.c11Layer = xs[i];
+      cell.c12Layer = ys[j];
+      double fresh = kNaN;
+      if (!PhysicalRangeViolation(cell)) fresh = ChiSquareAt(solver, cell, peaks);
+      const double walked = one.at(i, j);
+      const std::string where =
+          std::to_string(static_cast<double>(xs[i])) + ", " + std::to_string(static_cast<double>(ys[j]));
+      if (std::isnan(fresh)) {
+        ++refused;
+        EXPECT_TRUE(std::isnan(walked)) << where;
+      } else {
+        EXPECT_NEAR(walked / fresh, 1, 1e-12) << where;
+      }
+      const double threaded = three.at(i, j);
+      EXPECT_TRUE(std::memcmp(&walked, &threaded, sizeof walked) == 0) << where;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  // Most cells of the first grid started from their neighbours.
+  EXPECT_GT(solver.nearSolves.load(), 2 * static_cast<int>(xs.size() * ys.size() - refused) / 3);
+}
+
+// A cancel at the calling thread's first report (after its first column)
+// stops the other thread at its next cell. Once the report was made, every
+// solve on the other thread lingers before it returns, long enough for the
+// cancel to arrive: only the solve under way at the report may follow it.
+TEST(ChiSquareMap, ACancelStopsTheOtherThreadsAtTheirNextCell) {
+  struct LingeringSolver : CountingSolver {
+    std::vector<std::vector<SurfaceMode>> modesAlong(const LayeredHalfSpace& s, const std::vector<TFloat>& qd,
+                                                     SolveHistory& history) const override {
+      std::vector<std::vector<SurfaceMode>> modes = CountingSolver::modesAlong(s, qd, history);
+      if (reported.load() && std::this_thread::get_id() != caller) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+      return modes;
+    }
+    std::thread::id caller = std::this_thread::get_id();
+    mutable std::atomic<bool> reported{false};
+  };
+  const LingeringSolver solver;
+  std::vector<TFloat> xs, ys;
+  for (int k = 0; k < 24; ++k) xs.push_back(400 + 2 * k);
+  for (int k = 0; k < 10; ++k) ys.push_back(200 + 2 * k);
+  struct Cancel {};
+  int atCancel = -1;
+  EXPECT_THROW(ComputeChiSquareGrid(solver, DefaultValues(), DefaultPeaks(), FitParameter::C11Layer,
+                                    FitParameter::C12Layer, xs, ys, 2,
+                                    [&](std::size_t, std::size_t) {
+                                      solver.reported.store(true);
+                                      atCancel = solver.solves.load();
+                                      throw Cancel();
+                                    }),
+               Cancel);
+  EXPECT_GE(atCancel, 10);
+  EXPECT_LE(solver.solves.load(), atCancel + 1) << "of " << xs.size() * ys.size() << " cells";
 }
 
 TEST(ChiSquareMap, CancelStopsBeforeAnyCellAndTheGMapAfterwardsIsTheUsualOne) {
