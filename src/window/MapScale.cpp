@@ -14,6 +14,10 @@ constexpr int kCaptionHeight = 12;
 
 }  // namespace
 
+QString ChiSquareBoundText(double upper) {
+  return upper < 10 ? QString::number(upper, 'f', 2) : QString::number(upper);
+}
+
 MapScale::MapScale(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MapScale"));
   setToolTip(
@@ -49,7 +53,7 @@ void MapScale::paintEvent(QPaintEvent*) {
     // Boxes of some 25 pixels: thousands as "k".
     const QString bound = band.upper >= 1000
                               ? QString::number(band.upper / 1000, 'g', 3) + QStringLiteral("k")
-                              : QString::number(band.upper, 'g', 3);
+                              : ChiSquareBoundText(band.upper);
     const QString text = std::isinf(band.upper) ? QStringLiteral("more") : QStringLiteral("<") + bound;
     painter.drawText(box, Qt::AlignCenter, text);
   }

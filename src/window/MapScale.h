@@ -8,6 +8,10 @@
 
 namespace bls {
 
+// A band's upper bound of delta chi2 as the scales write it: the 1 and 2
+// sigma levels with their two decimals ("2.30", "6.18"), the others plainly.
+QString ChiSquareBoundText(double upper);
+
 class MapScale : public QWidget {
  public:
   explicit MapScale(QWidget* parent = nullptr);

@@ -20,6 +20,7 @@
 #include "io/AtomicWrite.h"
 #include "physics/ModeLabel.h"
 #include "plotting/PlotAreas.h"
+#include "window/MapScale.h"
 #include "window/TForm1.h"
 
 namespace bls {
@@ -354,7 +355,7 @@ void DrawMap(Figure& figure, const Workspace& ws) {
   if (f.deltaChiSquare) {
     QString lower;
     for (const ChiSquareBand& band : ChiSquareBands()) {
-      const QString upper = QString::number(band.upper);
+      const QString upper = ChiSquareBoundText(band.upper);
       bands.emplace_back(band.color, std::isinf(band.upper) ? QStringLiteral("≥ ") + lower
                                      : lower.isEmpty()      ? QStringLiteral("< ") + upper
                                                             : lower + QStringLiteral(" – ") + upper);

@@ -373,6 +373,9 @@ class PlotExportTest : public QObject {
     // (The generator writes the Greek letters as a text of their own.)
     QVERIFY(ReadSvg(svg).texts.contains(QStringLiteral("to the map's minimum")));
     QVERIFY(!ReadSvg(svg).texts.contains(QStringLiteral("g correlator")));
+    // The scale names the two contour levels as they are quoted.
+    QVERIFY(ReadSvg(svg).texts.contains(QStringLiteral("< 2.30")));
+    QVERIFY(ReadSvg(svg).texts.contains(QStringLiteral("2.30 – 6.18")));
     QVERIFY(svg.count("stroke=\"#ffffff\"") > gSvg.count("stroke=\"#ffffff\""));
     QVERIFY(svg.count("stroke=\"#000000\"") > gSvg.count("stroke=\"#000000\""));
     // Exactly one cell holds the map's minimum.
