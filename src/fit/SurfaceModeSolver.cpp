@@ -18,7 +18,8 @@ std::vector<std::vector<SurfaceMode>> ModesOf(const ModeBranches& branches) {
   return out;
 }
 
-// Fastest mode last in the seeds, first in the modes.
+// The seeds hold alpha ascending (the fastest mode first), the modes R, the
+// slowest, first.
 std::vector<std::vector<SurfaceMode>> ModesOf(const SecularFunction& f, const std::vector<ModeSeed>& seeds) {
   std::vector<std::vector<SurfaceMode>> out(seeds.size());
   for (std::size_t k = 0; k < seeds.size(); ++k) {
