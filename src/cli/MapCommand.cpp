@@ -1,7 +1,8 @@
 // map [--paint g|chi2] [--project FILE] [--control NAME=VALUE]... [--set NAME=VALUE]...
 // What the window's "Cij correlations" button paints, as CSV.
+#include <cstddef>
+#include <limits>
 #include <string>
-#include <vector>
 
 #include "cli/Command.h"
 #include "cli/SystemInputs.h"
@@ -32,9 +33,8 @@ class MapCommand : public Command {
   void run(std::ostream& out) override {
     FormEvents window;
     std::string scanLines;  // the button's scan writes no file here
-    std::vector<MapCellValue> cells;
     window.workspace().scanOutput = &scanLines;
-    window.workspace().mapCells = &cells;
+    window.workspace().plots.mostCells = std::numeric_limits<std::size_t>::max();
     RunWindowEvent(window, window_, [&window, this] {
       Form& form = window.workspace().form;
       // Without --paint the box says, as it stands after --project and --control.
@@ -46,7 +46,7 @@ class MapCommand : public Command {
       }
       window.Button6Click();
     });
-    out << MapCellsCsv(cells);
+    out << MapCellsCsv(window.workspace().plots.cells);
   }
 
  private:

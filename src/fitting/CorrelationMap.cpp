@@ -123,7 +123,6 @@ void SetCell(Model& m, const MapSweep& sweep, Cell cell) {
 // cell reaching here is kept for the exports, painted or not.
 void PaintCell(Workspace& ws, const MapSweep& sweep, Cell cell, TFloat g) {
   ws.plots.addCell({cell.x, cell.y, g});
-  if (ws.mapCells != nullptr) ws.mapCells->push_back({cell.x, cell.y, g});
   Canvas& canvas = ws.canvas;
   if (const auto colour = BandColor(g)) {
     canvas.setBrushColor(*colour);
@@ -501,7 +500,6 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
     for (std::size_t j = 0; j < grid.ys.size(); ++j) {
       // NaN where the physics refused the cell: "nan" in the command line's CSV.
       const MapCellValue cell{grid.xs[i], grid.ys[j], static_cast<TFloat>(grid.delta(i, j))};
-      if (ws.mapCells != nullptr) ws.mapCells->push_back(cell);
       ws.plots.addCell(cell);
       if (const auto colour = ChiSquareBandColor(grid.delta(i, j))) {
         canvas.setBrushColor(*colour);
@@ -564,15 +562,32 @@ void drawMapGrid(Workspace& ws) {
   });
 }
 
+namespace {
+
+// The pair the two correlation groups choose, with the map's labels written;
+// nothing when they choose no pair (the map then paints nothing).
+struct ChosenPair {
+  const MapConstant& x;
+  const MapConstant& y;
+  const MapPair& pair;
+};
+std::optional<ChosenPair> LabelChosenPair(Form& form) {
+  const int xItem = form.itemIndex(ControlId::RadioGroup1);
+  const int yItem = form.itemIndex(ControlId::RadioGroup2);
+  const MapPair* pair = MapPairOf(xItem, yItem);
+  if (pair == nullptr) return std::nullopt;
+  const MapConstant& xc = *MapConstantOf(xItem);
+  const MapConstant& yc = *MapConstantOf(yItem);
+  WriteMapLabels(form, xc, yc);
+  return ChosenPair{xc, yc, *pair};
+}
+
+}  // namespace
+
 void drawCorrelationMap(Workspace& ws) {
   ws.mapCaption.clear();
-  const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
-  const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
-  if (const MapPair* pair = MapPairOf(xItem, yItem)) {
-    const MapConstant& xc = *MapConstantOf(xItem);
-    const MapConstant& yc = *MapConstantOf(yItem);
-    WriteMapLabels(ws.form, xc, yc);
-    DrawPairMap(ws, xc, yc, *pair);
+  if (const std::optional<ChosenPair> chosen = LabelChosenPair(ws.form)) {
+    DrawPairMap(ws, chosen->x, chosen->y, chosen->pair);
     drawMapGrid(ws);
   }
   DrawClosingFrame(ws.canvas);
@@ -581,18 +596,12 @@ void drawCorrelationMap(Workspace& ws) {
 ChiSquareGrid drawChiSquareMap(Workspace& ws, const MeasuredPeaks& peaks) {
   ws.mapCaption = kChiSquareMapCaption;
   ws.mapCaptionClears = ws.canvas.clears();
-  const int xItem = ws.form.itemIndex(ControlId::RadioGroup1);
-  const int yItem = ws.form.itemIndex(ControlId::RadioGroup2);
-  if (const MapPair* pair = MapPairOf(xItem, yItem)) {
-    const MapConstant& xc = *MapConstantOf(xItem);
-    const MapConstant& yc = *MapConstantOf(yItem);
-    WriteMapLabels(ws.form, xc, yc);
-    ChiSquareGrid grid = PaintChiSquareCells(ws, xc, yc, *pair, peaks);
-    DrawClosingFrame(ws.canvas);
-    return grid;
+  ChiSquareGrid grid;
+  if (const std::optional<ChosenPair> chosen = LabelChosenPair(ws.form)) {
+    grid = PaintChiSquareCells(ws, chosen->x, chosen->y, chosen->pair, peaks);
   }
   DrawClosingFrame(ws.canvas);
-  return {};
+  return grid;
 }
 
 }  // namespace bls

@@ -86,9 +86,12 @@ struct PlotRecord {
   // The bulk-velocity lines of the dispersion plot, while shown.
   std::vector<VelocityLine> bulkLines;
   // The latest map: every cell whose correlator was computed, in painting
-  // order, those left unpainted (g on a band boundary or NaN) included.
+  // order, those left unpainted (g on a band boundary or NaN) included; past
+  // mostCells the rest is painted but not kept. The command line, which
+  // prints every cell, keeps them all.
   std::vector<MapCellValue> cells;
   bool cellsTruncated = false;
+  std::size_t mostCells = kMostKept;
   MapFrame map;
   // The 1 and 2 sigma contours of a delta chi2 map.
   std::vector<MapContourSegment> contours;
@@ -115,7 +118,7 @@ struct PlotRecord {
     }
   }
   void addCell(const MapCellValue& cell) {
-    if (cells.size() < kMostKept) {
+    if (cells.size() < mostCells) {
       cells.push_back(cell);
     } else {
       cellsTruncated = true;
@@ -132,7 +135,12 @@ struct PlotRecord {
     contours.clear();
     map = frame;
   }
-  void clear() { *this = PlotRecord{}; }
+  // Forgets what the plots showed; how many cells to keep stays.
+  void clear() {
+    const std::size_t most = mostCells;
+    *this = PlotRecord{};
+    mostCells = most;
+  }
 };
 
 }  // namespace bls

@@ -32,12 +32,9 @@ struct Workspace {
   std::uint64_t mapCaptionClears = 0;
   // What the plots show, for the exports.
   PlotRecord plots;
-  // Where the command line takes the results the window only shows or
-  // writes: when set, a det_g scan appends its lines here instead of writing
-  // "test.txt", and a correlation map appends every cell it paints (in
-  // painting order, painted in a colour or not).
+  // Where the command line takes the scan the window writes: when set, a
+  // det_g scan appends its lines here instead of writing "test.txt".
   std::string* scanOutput = nullptr;
-  std::vector<MapCellValue>* mapCells = nullptr;
 };
 
 }  // namespace bls

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "physics/Material.h"
 
@@ -16,6 +17,13 @@ struct LayeredCase {
 };
 
 inline constexpr long double kThicknessM = 59e-9L;
+
+// `points` values of q d evenly from `from` to `to`, both included.
+inline std::vector<TFloat> Grid(TFloat from, TFloat to, int points) {
+  std::vector<TFloat> qd;
+  for (int k = 0; k < points; ++k) qd.push_back(from + (to - from) * k / (points - 1));
+  return qd;
+}
 
 // The window's starting values: a heavy soft layer on a stiff substrate.
 inline LayeredCase DefaultPair() {

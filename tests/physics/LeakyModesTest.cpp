@@ -19,12 +19,6 @@ namespace {
 
 using Complex = std::complex<long double>;
 
-std::vector<TFloat> Grid(TFloat from, TFloat to, int points) {
-  std::vector<TFloat> qd;
-  for (int k = 0; k < points; ++k) qd.push_back(from + (to - from) * k / (points - 1));
-  return qd;
-}
-
 const ModePath* PathOf(const ModePaths& paths, ModeIndex mode) {
   for (const ModePath& p : paths.modes) {
     if (p.mode == mode) return &p;

@@ -15,12 +15,6 @@
 namespace bls::test {
 namespace {
 
-std::vector<TFloat> Grid(TFloat from, TFloat to, int points) {
-  std::vector<TFloat> qd;
-  for (int k = 0; k < points; ++k) qd.push_back(from + (to - from) * k / (points - 1));
-  return qd;
-}
-
 std::string Where(const std::string& name, TFloat qd) {
   return name + " at qd " + std::to_string(static_cast<double>(qd));
 }

@@ -11,12 +11,6 @@
 namespace bls::test {
 namespace {
 
-std::vector<TFloat> Grid(TFloat from, TFloat to, int points) {
-  std::vector<TFloat> qd;
-  for (int k = 0; k < points; ++k) qd.push_back(from + (to - from) * k / (points - 1));
-  return qd;
-}
-
 // A walk through nearby structures, each solved from the two before it as a
 // map's column does, and afresh where that is refused.
 struct Walk {

@@ -98,6 +98,38 @@ QAction* MenuEntry(QMenu* menu, const QStringList& path) {
   return nullptr;
 }
 
+// A shown window whose message boxes are collected in `boxes` and whose
+// file names are asked of `choose`, in a scratch folder.
+struct ExportSession {
+  QStringList boxes;
+  ModalMessageBox previous =
+      SetModalMessageBox([this](QMessageBox::Icon, const QString&, const QString& text) {
+        boxes << text;
+        return int(QMessageBox::Ok);
+      });
+  TForm1 window;
+  NamePrompts* names = nullptr;
+  QTemporaryDir folder;
+
+  ExportSession() {
+    auto prompts = std::make_unique<NamePrompts>();
+    names = prompts.get();
+    window.setPrompts(std::move(prompts));
+    window.show();
+  }
+  ~ExportSession() { SetModalMessageBox(previous); }
+  ExportSession(const ExportSession&) = delete;
+  ExportSession& operator=(const ExportSession&) = delete;
+
+  // The entry at `path` of the File menu, answered with `file` in the folder.
+  void choose(const QStringList& path, const QString& file) {
+    names->names << folder.filePath(file);
+    QAction* entry = MenuEntry(window.fileMenu(), path);
+    QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
+    entry->trigger();
+  }
+};
+
 }  // namespace
 
 class PlotExportTest : public QObject {
@@ -231,24 +263,13 @@ class PlotExportTest : public QObject {
   }
 
   void theFileMenuExportsFiguresAndTables() {
-    QStringList boxes;
-    const ModalMessageBox previous =
-        SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
-          boxes << text;
-          return int(QMessageBox::Ok);
-        });
-    TForm1 window;
-    auto prompts = std::make_unique<NamePrompts>();
-    NamePrompts& names = *prompts;
-    window.setPrompts(std::move(prompts));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QTemporaryDir folder;
-    const auto choose = [&](const QStringList& path, const QString& file) {
-      names.names << folder.filePath(file);
-      QAction* entry = MenuEntry(window.fileMenu(), path);
-      QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
-      entry->trigger();
+    ExportSession session;
+    QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+    TForm1& window = session.window;
+    const QStringList& boxes = session.boxes;
+    const QTemporaryDir& folder = session.folder;
+    const auto choose = [&session](const QStringList& path, const QString& file) {
+      session.choose(path, file);
     };
     // Before any scan there is no table to write: a box says so.
     choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("early"));
@@ -270,31 +291,19 @@ class PlotExportTest : public QObject {
     const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
     QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
     QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
-    SetModalMessageBox(previous);
   }
 
   // With "Mode branches" checked the dispersion figure holds the branches
   // (labelled, leaky stretches dashed) and File > Export data writes their
   // rows; unchecked, or before any fit, a box says why and no file appears.
   void branchesAndTheFitReportGoIntoTheExports() {
-    QStringList boxes;
-    const ModalMessageBox previous =
-        SetModalMessageBox([&](QMessageBox::Icon, const QString&, const QString& text) {
-          boxes << text;
-          return int(QMessageBox::Ok);
-        });
-    TForm1 window;
-    auto prompts = std::make_unique<NamePrompts>();
-    NamePrompts& names = *prompts;
-    window.setPrompts(std::move(prompts));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QTemporaryDir folder;
-    const auto choose = [&](const QStringList& path, const QString& file) {
-      names.names << folder.filePath(file);
-      QAction* entry = MenuEntry(window.fileMenu(), path);
-      QVERIFY2(entry != nullptr, qPrintable(path.join(QLatin1Char('>'))));
-      entry->trigger();
+    ExportSession session;
+    QVERIFY(QTest::qWaitForWindowExposed(&session.window));
+    TForm1& window = session.window;
+    const QStringList& boxes = session.boxes;
+    const QTemporaryDir& folder = session.folder;
+    const auto choose = [&session](const QStringList& path, const QString& file) {
+      session.choose(path, file);
     };
     const QStringList branchesEntry = {QStringLiteral("Export data"),
                                        QStringLiteral("Mode branches (CSV)...")};
@@ -350,7 +359,6 @@ class PlotExportTest : public QObject {
     }
     QVERIFY(count > 100);
     QCOMPARE(boxes.size(), 2);
-    SetModalMessageBox(previous);
   }
 
   // A delta chi2 map goes into the figure with its own colours, scale and
