@@ -265,30 +265,27 @@ class PlotExportTest : public QObject {
   void theFileMenuExportsFiguresAndTables() {
     ExportSession session;
     QVERIFY(QTest::qWaitForWindowExposed(&session.window));
-    TForm1& window = session.window;
-    const QStringList& boxes = session.boxes;
-    const QTemporaryDir& folder = session.folder;
-    const auto choose = [&session](const QStringList& path, const QString& file) {
-      session.choose(path, file);
-    };
     // Before any scan there is no table to write: a box says so.
-    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("early"));
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes[0].contains(QStringLiteral("no scan")));
-    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("early.csv"))));
+    session.choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")},
+                   QStringLiteral("early"));
+    QCOMPARE(session.boxes.size(), 1);
+    QVERIFY(session.boxes[0].contains(QStringLiteral("no scan")));
+    QVERIFY(!QFileInfo::exists(session.folder.filePath(QStringLiteral("early.csv"))));
 
-    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
-    choose({QStringLiteral("Export plot"), QStringLiteral("det_g plot"), QStringLiteral("SVG...")},
-           QStringLiteral("figure"));
-    choose({QStringLiteral("Export plot"), QStringLiteral("Dispersion plot"), QStringLiteral("PNG at 2x...")},
-           QStringLiteral("picture"));
-    choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")}, QStringLiteral("scan"));
-    QCOMPARE(boxes.size(), 1);
+    QTest::keyClick(session.window.control(ControlId::Edit4), Qt::Key_Return);
+    session.choose({QStringLiteral("Export plot"), QStringLiteral("det_g plot"), QStringLiteral("SVG...")},
+                   QStringLiteral("figure"));
+    session.choose(
+        {QStringLiteral("Export plot"), QStringLiteral("Dispersion plot"), QStringLiteral("PNG at 2x...")},
+        QStringLiteral("picture"));
+    session.choose({QStringLiteral("Export data"), QStringLiteral("det_g scan (CSV)...")},
+                   QStringLiteral("scan"));
+    QCOMPARE(session.boxes.size(), 1);
     // Each file gets its format's suffix.
-    QVERIFY(QSvgRenderer(folder.filePath(QStringLiteral("figure.svg"))).isValid());
-    QCOMPARE(QImage(folder.filePath(QStringLiteral("picture.png"))).size(),
+    QVERIFY(QSvgRenderer(session.folder.filePath(QStringLiteral("figure.svg"))).isValid());
+    QCOMPARE(QImage(session.folder.filePath(QStringLiteral("picture.png"))).size(),
              PlotRegion(ExportedPlot::Dispersion).size() * 2);
-    const std::string scan = ReadFile(folder.filePath(QStringLiteral("scan.csv")).toStdString());
+    const std::string scan = ReadFile(session.folder.filePath(QStringLiteral("scan.csv")).toStdString());
     QCOMPARE(scan.substr(0, scan.find('\n')), std::string("velocity,abs_det_g,re_det_g,im_det_g"));
     QCOMPARE(int(std::count(scan.begin(), scan.end(), '\n')), 151);
   }
@@ -299,37 +296,32 @@ class PlotExportTest : public QObject {
   void branchesAndTheFitReportGoIntoTheExports() {
     ExportSession session;
     QVERIFY(QTest::qWaitForWindowExposed(&session.window));
-    TForm1& window = session.window;
-    const QStringList& boxes = session.boxes;
-    const QTemporaryDir& folder = session.folder;
-    const auto choose = [&session](const QStringList& path, const QString& file) {
-      session.choose(path, file);
-    };
     const QStringList branchesEntry = {QStringLiteral("Export data"),
                                        QStringLiteral("Mode branches (CSV)...")};
-    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    QTest::keyClick(session.window.control(ControlId::Edit4), Qt::Key_Return);
     // Refused before any file name is asked.
-    MenuEntry(window.fileMenu(), branchesEntry)->trigger();
-    MenuEntry(window.fileMenu(), {QStringLiteral("Export data"), QStringLiteral("Fit report (JSON)...")})
+    MenuEntry(session.window.fileMenu(), branchesEntry)->trigger();
+    MenuEntry(session.window.fileMenu(),
+              {QStringLiteral("Export data"), QStringLiteral("Fit report (JSON)...")})
         ->trigger();
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY(boxes[0].contains(QStringLiteral("Mode branches")));
-    QVERIFY(boxes[1].contains(QStringLiteral("no fit")));
-    QVERIFY(QDir(folder.path()).isEmpty());
-    const Workspace& ws = window.events().workspace();
+    QCOMPARE(session.boxes.size(), 2);
+    QVERIFY(session.boxes[0].contains(QStringLiteral("Mode branches")));
+    QVERIFY(session.boxes[1].contains(QStringLiteral("no fit")));
+    QVERIFY(QDir(session.folder.path()).isEmpty());
+    const Workspace& ws = session.window.events().workspace();
     QVERIFY(BranchCurves(ws).empty());
 
     // q d from 0.2 and v up to 10000 m/s ("Couple figs." takes the scan's
     // v_max): S1 of the defaults is leaky below its cut-off near 0.84.
-    QTest::mouseClick(window.control(ControlId::CheckBox27), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(session.window.control(ControlId::CheckBox27), Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(ws.form.checked(ControlId::CheckBox27));
     for (const auto& [id, text] :
          {std::pair{ControlId::Edit167, "0.2"}, std::pair{ControlId::Edit181, "10000"}}) {
-      QTest::keyClick(window.control(id), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(window.control(id), QString::fromLatin1(text));
+      QTest::keyClick(session.window.control(id), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(session.window.control(id), QString::fromLatin1(text));
       QCOMPARE(ws.form.text(id), std::string(text));
     }
-    QTest::keyClick(window.control(ControlId::Edit4), Qt::Key_Return);
+    QTest::keyClick(session.window.control(ControlId::Edit4), Qt::Key_Return);
 
     const std::vector<FigureCurve> curves = BranchCurves(ws);
     QVERIFY(curves.size() >= 3);  // R; S1 leaky then true; ...
@@ -340,8 +332,8 @@ class PlotExportTest : public QObject {
     QVERIFY(content.texts.contains(QStringLiteral("S1")));
     QVERIFY(svg.contains("stroke-dasharray"));
 
-    choose(branchesEntry, QStringLiteral("branches"));
-    const std::string rows = ReadFile(folder.filePath(QStringLiteral("branches.csv")).toStdString());
+    session.choose(branchesEntry, QStringLiteral("branches"));
+    const std::string rows = ReadFile(session.folder.filePath(QStringLiteral("branches.csv")).toStdString());
     QCOMPARE(rows.substr(0, rows.find('\n')), std::string("mode,kind,qd,velocity,velocity_imag"));
     QVERIFY(rows.find("\nR,true,") != std::string::npos);
     QVERIFY(rows.find("\nS1,leaky,") != std::string::npos);
@@ -358,7 +350,7 @@ class PlotExportTest : public QObject {
       ++count;
     }
     QVERIFY(count > 100);
-    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(session.boxes.size(), 2);
   }
 
   // A delta chi2 map goes into the figure with its own colours, scale and
