@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "events/FormEvents.h"
+#include "fit/FitParameters.h"
 #include "fit/FitReport.h"
 #include "fitting/ChiSquareMap.h"
 #include "io/TablePeaks.h"
@@ -34,22 +35,13 @@ namespace {
 // start that takes more holds the bar just short of its end.
 constexpr int kIterationsPerStart = 30;
 
+// "c11_layer" reads "c11 layer (GPa)", "thickness_nm" "thickness (nm)": the
+// name without its unit, then the unit the fit keeps for it.
 QString Label(FitParameter p) {
-  switch (p) {
-    case FitParameter::C11Layer:
-      return QStringLiteral("c11 layer (GPa)");
-    case FitParameter::C12Layer:
-      return QStringLiteral("c12 layer (GPa)");
-    case FitParameter::C11Substrate:
-      return QStringLiteral("c11 substrate (GPa)");
-    case FitParameter::C12Substrate:
-      return QStringLiteral("c12 substrate (GPa)");
-    case FitParameter::ThicknessNm:
-      return QStringLiteral("thickness (nm)");
-    case FitParameter::DensityLayer:
-      return QStringLiteral("density layer (kg/m3)");
-  }
-  return {};
+  QString name = QString::fromLatin1(ParameterName(p));
+  const QString unit = QString::fromLatin1(ParameterUnit(p));
+  if (name.endsWith(QLatin1Char('_') + unit)) name.chop(unit.size() + 1);
+  return name.replace(QLatin1Char('_'), QLatin1Char(' ')) + QStringLiteral(" (") + unit + QLatin1Char(')');
 }
 
 QString Number(double value, int digits) {
