@@ -1,19 +1,16 @@
-// The shortest decimal text that reads back to the same double, as machine
-// readable output wants it: locale-free, a point as decimal separator, "inf",
-// "-inf" and "nan" for the non-finite values.
+// Shortest texts of numbers that read back exactly.
 #pragma once
 
 #include <string>
 
-namespace bls {
-
-std::string ShortestText(double value);
-
-}  // namespace bls
-
 #include "numeric/TypyPod.h"
 
 namespace bls {
+
+// The shortest decimal text that reads back to the same double, as machine
+// readable output wants it: locale-free, a point as decimal separator, "inf",
+// "-inf" and "nan" for the non-finite values.
+std::string ShortestText(double value);
 
 // The shortest text that the tool's own number reading (ParseNumber) reads
 // back as exactly `value`: what an edit must hold to carry a value into the
