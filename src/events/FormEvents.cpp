@@ -188,13 +188,7 @@ void FormEvents::applySample(const SampleValues& values) {
   // pass through a sample outside the physical range (c12 above c11) and
   // fault. Centred beforehand, silently, they raise no event; the redraw
   // below shows the result. Locked sliders keep their place, as always.
-  const ControlId sliders[] = {ControlId::ScrollBar5, ControlId::ScrollBar6, ControlId::ScrollBar9,
-                               ControlId::ScrollBar10};
-  const ControlId locks[] = {ControlId::CheckBox23, ControlId::CheckBox24, ControlId::CheckBox9,
-                             ControlId::CheckBox10};
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (!form.checked(locks[k])) form.setPosition(sliders[k], 0);
-  }
+  CentreUnlockedSliders(form);
   Button5Click();
   // The plots then show the applied sample, as after Enter.
   FormKeyPress(kEnterKey);

@@ -95,6 +95,12 @@ void ApplySliders(Workspace& ws, const SetSliderPosition& setPosition) {
   }
 }
 
+void CentreUnlockedSliders(Form& form) {
+  for (const HandySlider& s : kSliders) {
+    if (!form.checked(s.lock)) form.setPosition(s.slider, 0);
+  }
+}
+
 void ModifiedToStarting(Workspace& ws, const SetSliderPosition& setPosition) {
   Model& m = ws.model;
   Form& form = ws.form;

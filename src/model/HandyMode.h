@@ -34,6 +34,10 @@ void SetModifiedConstant(Workspace& ws, ControlId slider, TFloat value);
 // sliders re-centred through setPosition.
 void ApplySliders(Workspace& ws, const SetSliderPosition& setPosition);
 
+// Every unlocked slider back to the centre, straight in the form: no change
+// event runs.
+void CentreUnlockedSliders(Form& form);
+
 // "modyfied->starting": modified becomes starting for the unlocked constants,
 // their sliders re-centred through setPosition.
 void ModifiedToStarting(Workspace& ws, const SetSliderPosition& setPosition);
