@@ -358,6 +358,19 @@ MapGeometry ReadMapGeometry(const Form& form, const MapConstant& xc, const MapCo
           static_cast<std::int64_t>(cells)};
 }
 
+// What the plots' record keeps of a map's place and cells.
+MapFrame FrameOf(const Form& form, const MapGeometry& g, bool deltaChiSquare) {
+  return {form.itemIndex(ControlId::RadioGroup1),
+          form.itemIndex(ControlId::RadioGroup2),
+          g.xMin,
+          g.yMin,
+          g.xRange,
+          g.yRange,
+          g.step,
+          g.cellSize,
+          deltaChiSquare};
+}
+
 // Steps 1 to 5 of a pair map: the cells, painted one by one while the swept
 // constants hold each cell's values.
 void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, const MapPair& pair) {
@@ -373,8 +386,7 @@ void PaintCells(Workspace& ws, const MapConstant& xc, const MapConstant& yc, con
                        g.rowBound,
                        ReadCorrelatorInputs(ws.form),
                        g.plannedCells};
-  ws.plots.startMap({ws.form.itemIndex(ControlId::RadioGroup1), ws.form.itemIndex(ControlId::RadioGroup2),
-                     g.xMin, g.yMin, g.xRange, g.yRange, g.step, g.cellSize});
+  ws.plots.startMap(FrameOf(ws.form, g, false));
   const ProgressScope progress(ws.run, "Cij correlations");
   const int threads = EffectiveThreads(ws.run);
   if (threads == 1) {
@@ -484,16 +496,7 @@ ChiSquareGrid PaintChiSquareCells(Workspace& ws, const MapConstant& xc, const Ma
       [&](std::size_t done, std::size_t) { progress.report(static_cast<std::int64_t>(done), total); });
 
   Canvas& canvas = ws.canvas;
-  MapFrame frame{ws.form.itemIndex(ControlId::RadioGroup1),
-                 ws.form.itemIndex(ControlId::RadioGroup2),
-                 g.xMin,
-                 g.yMin,
-                 g.xRange,
-                 g.yRange,
-                 g.step,
-                 g.cellSize};
-  frame.deltaChiSquare = true;
-  ws.plots.startMap(frame);
+  ws.plots.startMap(FrameOf(ws.form, g, true));
   std::int32_t px = 0;
   std::int32_t py = 0;
   for (std::size_t i = 0; i < grid.xs.size(); ++i) {
