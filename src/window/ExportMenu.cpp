@@ -1,6 +1,5 @@
 // File > Export plot and File > Export data: each entry asks for a file name
 // and writes one figure or one table of what the plots show.
-#include <QFileInfo>
 #include <QMenu>
 #include <exception>
 
@@ -29,16 +28,12 @@ struct TableEntry {
   const char* menuText;
   const char* fileName;
 };
+const QString kCsvTables = QStringLiteral("CSV tables (*.csv);;All files (*)");
+
 constexpr TableEntry kTables[] = {
     {DataTable::DetGScan, "det_g &scan (CSV)...", "det_g_scan.csv"},
     {DataTable::DispersionDots, "Dispersion &dots (CSV)...", "dispersion_dots.csv"},
     {DataTable::Map, "Correlation &map (CSV)...", "map.csv"}};
-
-std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
-
-QString WithSuffix(const QString& name, const QString& suffix) {
-  return QFileInfo(name).suffix().isEmpty() ? name + suffix : name;
-}
 
 }  // namespace
 
@@ -78,20 +73,17 @@ void TForm1::exportPlot(ExportedPlot plot, PlotFileFormat format, const QString&
   const QString suffix = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
   const QString filter = svg ? QStringLiteral("SVG figures (*.svg);;All files (*)")
                              : QStringLiteral("PNG images (*.png);;All files (*)");
-  const QString path = prompts_->saveFileName(this, QStringLiteral("Export plot"), stem + suffix, filter);
-  if (path.isEmpty()) return;
-  const std::filesystem::path target = PathOf(WithSuffix(path, suffix));
-  try {
-    if (svg) {
-      const Workspace& ws = events_.workspace();
-      ExportPlotSvg(ws, plot, target,
-                    plot == ExportedPlot::Dispersion ? BranchCurves(ws) : std::vector<FigureCurve>{});
-    } else {
-      ExportPlotPng(*this, plot, format == PlotFileFormat::Png2x ? 2 : 1, target);
-    }
-  } catch (const IoError& error) {
-    showFileError(QStringLiteral("Nothing was exported."), error);
-  }
+  exportTo(QStringLiteral("Export plot"), stem + suffix, filter, suffix,
+           [this, plot, format, svg](const std::filesystem::path& target) {
+             if (svg) {
+               const Workspace& ws = events_.workspace();
+               ExportPlotSvg(
+                   ws, plot, target,
+                   plot == ExportedPlot::Dispersion ? BranchCurves(ws) : std::vector<FigureCurve>{});
+             } else {
+               ExportPlotPng(*this, plot, format == PlotFileFormat::Png2x ? 2 : 1, target);
+             }
+           });
 }
 
 void TForm1::exportBranches() {
@@ -102,15 +94,8 @@ void TForm1::exportBranches() {
                   IoError("", "", "the dispersion plot shows no mode branches: check \"Mode branches\""));
     return;
   }
-  const QString path =
-      prompts_->saveFileName(this, QStringLiteral("Export data"), QStringLiteral("branches.csv"),
-                             QStringLiteral("CSV tables (*.csv);;All files (*)"));
-  if (path.isEmpty()) return;
-  try {
-    ExportBranches(traced->result, PathOf(WithSuffix(path, QStringLiteral(".csv"))));
-  } catch (const IoError& error) {
-    showFileError(QStringLiteral("Nothing was exported."), error);
-  }
+  exportTo(QStringLiteral("Export data"), QStringLiteral("branches.csv"), kCsvTables, QStringLiteral(".csv"),
+           [&traced](const std::filesystem::path& target) { ExportBranches(traced->result, target); });
 }
 
 void TForm1::exportFitReport(FitReportFormat format) {
@@ -121,26 +106,19 @@ void TForm1::exportFitReport(FitReportFormat format) {
     return;
   }
   const QString suffix = json ? QStringLiteral(".json") : QStringLiteral(".txt");
-  const QString path = prompts_->saveFileName(
-      this, QStringLiteral("Export data"), QStringLiteral("fit") + suffix,
-      json ? QStringLiteral("JSON (*.json);;All files (*)") : QStringLiteral("Text (*.txt);;All files (*)"));
-  if (path.isEmpty()) return;
-  try {
-    ExportFitReport(*fitDialog_->result(), format, PathOf(WithSuffix(path, suffix)));
-  } catch (const IoError& error) {
-    showFileError(QStringLiteral("Nothing was exported."), error);
-  }
+  exportTo(
+      QStringLiteral("Export data"), QStringLiteral("fit") + suffix,
+      json ? QStringLiteral("JSON (*.json);;All files (*)") : QStringLiteral("Text (*.txt);;All files (*)"),
+      suffix, [this, format](const std::filesystem::path& target) {
+        ExportFitReport(*fitDialog_->result(), format, target);
+      });
 }
 
 void TForm1::exportTable(DataTable table, const QString& suggestion) {
-  const QString path = prompts_->saveFileName(this, QStringLiteral("Export data"), suggestion,
-                                              QStringLiteral("CSV tables (*.csv);;All files (*)"));
-  if (path.isEmpty()) return;
-  try {
-    ExportDataTable(events_.workspace().plots, table, PathOf(WithSuffix(path, QStringLiteral(".csv"))));
-  } catch (const IoError& error) {
-    showFileError(QStringLiteral("Nothing was exported."), error);
-  }
+  exportTo(QStringLiteral("Export data"), suggestion, kCsvTables, QStringLiteral(".csv"),
+           [this, table](const std::filesystem::path& target) {
+             ExportDataTable(events_.workspace().plots, table, target);
+           });
 }
 
 }  // namespace bls

@@ -263,11 +263,18 @@ void TForm1::importMeasuredData() {
 }
 
 void TForm1::exportMeasuredData() {
-  const QString path = prompts_->saveFileName(this, QStringLiteral("Export measured data"),
-                                              QStringLiteral("measured.csv"), kCsvFilter);
+  exportTo(QStringLiteral("Export measured data"), QStringLiteral("measured.csv"), kCsvFilter,
+           QStringLiteral(".csv"), [this](const std::filesystem::path& target) {
+             ExportMeasuredCsvFile(target, events_.workspace().form);
+           });
+}
+
+void TForm1::exportTo(const QString& caption, const QString& suggestion, const QString& filter,
+                      const QString& suffix, const std::function<void(const std::filesystem::path&)>& write) {
+  const QString path = prompts_->saveFileName(this, caption, suggestion, filter);
   if (path.isEmpty()) return;
   try {
-    ExportMeasuredCsvFile(PathOf(WithSuffix(path, QStringLiteral(".csv"))), events_.workspace().form);
+    write(PathOf(WithSuffix(path, suffix)));
   } catch (const IoError& error) {
     showFileError(QStringLiteral("Nothing was exported."), error);
   }

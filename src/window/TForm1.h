@@ -111,6 +111,10 @@ class TForm1 : public QMainWindow {
   void exportTable(DataTable table, const QString& suggestion);
   void exportBranches();
   void exportFitReport(FitReportFormat format);
+  // Asks where to write (a name without a suffix gets `suffix`) and writes
+  // there; a write that fails says "Nothing was exported." and why.
+  void exportTo(const QString& caption, const QString& suggestion, const QString& filter,
+                const QString& suffix, const std::function<void(const std::filesystem::path&)>& write);
   // Asked before the document goes: true to go on (saved or discarded).
   bool maySetAsideChanges();
   // After anything that may have changed an input: the unsaved mark.
