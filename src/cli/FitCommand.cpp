@@ -53,11 +53,8 @@ class FitCommand : public Command {
   void run(std::ostream& out) override {
     FormEvents window;
     PrepareWindow(window, window_);
-    const SystemInputs inputs = InputsOf(window.workspace());
     FitRequest request;
-    request.values =
-        SampleValues{inputs.lambdaNm,     inputs.thicknessNm,  inputs.densitySubstrate, inputs.densityLayer,
-                     inputs.c11Substrate, inputs.c12Substrate, inputs.c11Layer,         inputs.c12Layer};
+    request.values = InputsOf(window.workspace()).sample;
     request.free = ParseFree(free_);
     try {
       request.peaks = data_.empty() ? ReadMeasuredTable(window.workspace().form) : LoadMeasuredCsvFile(data_);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cli/Command.h"
+#include "fitting/ChiSquareMap.h"
 #include "io/ControlValues.h"
 #include "io/IoError.h"
 #include "io/ProjectFile.h"
@@ -58,18 +59,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 }  // namespace
 
 SystemInputs InputsOf(const Workspace& ws) {
-  SystemInputs in;
-  in.lambdaNm = ws.form.number(ControlId::Edit4);
-  in.thicknessNm = ws.form.number(ControlId::Edit6);
-  in.densitySubstrate = ws.form.number(ControlId::Edit1);
-  in.densityLayer = ws.form.number(ControlId::Edit5);
-  in.c11Substrate = ws.model.c11SubMod;
-  in.c12Substrate = ws.model.c12SubMod;
-  in.c11Layer = ws.model.c11LayMod;
-  in.c12Layer = ws.model.c12LayMod;
-  in.qdMin = ws.form.number(ControlId::Edit167);
-  in.qdMax = ws.form.number(ControlId::Edit170);
-  return in;
+  return {CurrentSampleValues(ws), ws.form.number(ControlId::Edit167), ws.form.number(ControlId::Edit170)};
 }
 
 void AddWindowOptions(CLI::App& command, WindowOptions& options, const std::string& setNote) {
@@ -170,12 +160,8 @@ std::vector<std::string_view> SplitList(std::string_view text) {
   }
 }
 
-Material SubstrateOf(const SystemInputs& in) {
-  return IsotropicMaterial(in.densitySubstrate, in.c11Substrate, in.c12Substrate);
-}
+Material SubstrateOf(const SystemInputs& in) { return Structure(in.sample).substrate; }
 
-Material LayerOf(const SystemInputs& in) {
-  return IsotropicMaterial(in.densityLayer, in.c11Layer, in.c12Layer);
-}
+Material LayerOf(const SystemInputs& in) { return Structure(in.sample).layer; }
 
 }  // namespace bls::cli

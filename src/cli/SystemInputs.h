@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/FormEvents.h"
+#include "fit/FitParameters.h"
 #include "physics/Material.h"
 
 namespace CLI {
@@ -19,12 +20,7 @@ class App;
 namespace bls::cli {
 
 struct SystemInputs {
-  TFloat lambdaNm = 0;                        // laser line, nm
-  TFloat thicknessNm = 0;                     // layer thickness, nm
-  TFloat densitySubstrate = 0;                // kg/m3
-  TFloat densityLayer = 0;                    // kg/m3
-  TFloat c11Substrate = 0, c12Substrate = 0;  // GPa
-  TFloat c11Layer = 0, c12Layer = 0;          // GPa
+  SampleValues sample;
   // The q*d range of the window's dispersion plot.
   TFloat qdMin = 0, qdMax = 0;
 };
