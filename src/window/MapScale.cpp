@@ -46,8 +46,7 @@ void MapScale::paintEvent(QPaintEvent*) {
     const ChiSquareBand& band = bands[static_cast<std::size_t>(k)];
     const int left = k * width() / count;
     const QRect box(left, kCaptionHeight, (k + 1) * width() / count - left, h);
-    const QColor colour(static_cast<int>((band.color >> 16) & 0xFF),
-                        static_cast<int>((band.color >> 8) & 0xFF), static_cast<int>(band.color & 0xFF));
+    const QColor colour = ToQColor(band.color);
     painter.fillRect(box, colour);
     painter.setPen(colour.lightness() > 110 ? Qt::black : Qt::white);
     // Boxes of some 25 pixels: thousands as "k".

@@ -20,6 +20,7 @@
 #include "io/AtomicWrite.h"
 #include "physics/ModeLabel.h"
 #include "plotting/PlotAreas.h"
+#include "window/Look.h"
 #include "window/MapScale.h"
 #include "window/TForm1.h"
 
@@ -28,8 +29,6 @@ namespace bls {
 namespace {
 
 using enum ControlId;
-
-QColor ColorOf(Rgb rgb) { return QColor::fromRgb(0xFF000000u | rgb); }
 
 // Tick labels of each plot, from the axis minimum to its maximum.
 constexpr std::array kDispersionQdTicks{Edit186, Edit194, Edit195, Edit196, Edit197, Edit187};
@@ -172,12 +171,12 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     // out here.
     p.save();
     for (const VelocityLine& line : r.bulkLines) {
-      figure.pen(ColorOf(line.color), 1.5);
+      figure.pen(ToQColor(line.color), 1.5);
       const double v = static_cast<double>(line.velocity);
       p.drawLine(scale.map(scale.x0, v), scale.map(scale.x1, v));
     }
     for (const FigureCurve& curve : curves) {
-      figure.pen(ColorOf(curve.color), 1.5);
+      figure.pen(ToQColor(curve.color), 1.5);
       if (curve.dashed) {
         QPen dashes = p.pen();
         dashes.setStyle(Qt::DashLine);
@@ -189,13 +188,13 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
       const auto last = std::find_if(curve.points.rbegin(), curve.points.rend(),
                                      [&](const auto& xy) { return scale.inside(xy.first, xy.second); });
       if (!curve.label.empty() && last != curve.points.rend()) {
-        figure.pen(ColorOf(curve.color));
+        figure.pen(ToQColor(curve.color));
         p.drawText(scale.map(last->first, last->second) + QPointF(3, -3),
                    QString::fromStdString(curve.label));
       }
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(ColorOf(clRed));
+    p.setBrush(ToQColor(clRed));
     for (const DispersionDot& d : r.dots) {
       const double x = static_cast<double>(d.x / 100);
       const double v = static_cast<double>(d.velocity);
@@ -217,11 +216,11 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
   }
   if (!r.measured.empty()) figure.legendRow(frame, row++, Qt::black, false, QStringLiteral("measured"));
   if (!r.dots.empty())
-    figure.legendRow(frame, row++, ColorOf(clRed), false, QStringLiteral("dispersion curves"));
+    figure.legendRow(frame, row++, ToQColor(clRed), false, QStringLiteral("dispersion curves"));
   if (!curves.empty())
-    figure.legendRow(frame, row++, ColorOf(curves.front().color), true, QStringLiteral("mode branches"));
+    figure.legendRow(frame, row++, ToQColor(curves.front().color), true, QStringLiteral("mode branches"));
   if (std::any_of(curves.begin(), curves.end(), [](const FigureCurve& c) { return c.dashed; })) {
-    figure.legendRow(frame, row, ColorOf(curves.front().color), true, QStringLiteral("leaky (dashed)"));
+    figure.legendRow(frame, row, ToQColor(curves.front().color), true, QStringLiteral("leaky (dashed)"));
     ++row;
   }
   bool substrate = false, layer = false;
@@ -229,8 +228,8 @@ void DrawDispersion(Figure& figure, const Workspace& ws, const std::vector<Figur
     substrate = substrate || line.color == clLime;
     layer = layer || line.color == clBlue;
   }
-  if (substrate) figure.legendRow(frame, row++, ColorOf(clLime), true, QStringLiteral("substrate bulk"));
-  if (layer) figure.legendRow(frame, row++, ColorOf(clBlue), true, QStringLiteral("layer bulk"));
+  if (substrate) figure.legendRow(frame, row++, ToQColor(clLime), true, QStringLiteral("substrate bulk"));
+  if (layer) figure.legendRow(frame, row++, ToQColor(clBlue), true, QStringLiteral("layer bulk"));
   figure.axes(frame, TickTexts(ws.form, kDispersionQdTicks), TickTexts(ws.form, kDispersionVelocityTicks),
               QStringLiteral("q·d"), QStringLiteral("v (m/s)"));
 }
@@ -269,7 +268,7 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
     for (const VelocityLine& mark : r.detGMarks) {
       const double v = static_cast<double>(mark.velocity);
       if (!(scale.x0 < v && v < scale.x1)) continue;
-      figure.pen(ColorOf(mark.color), 1);
+      figure.pen(ToQColor(mark.color), 1);
       p.drawLine(scale.map(v, scale.y0), scale.map(v, scale.y1));
     }
     std::vector<std::pair<double, double>> curve;
@@ -278,7 +277,7 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
     figure.pen(Qt::black, 1);
     DrawClippedPolylines(p, scale, curve);
     if (r.detGAxisItem != 0 && !r.detG.empty() && scale.y0 < 0 && 0 < scale.y1) {
-      figure.pen(ColorOf(clRed), 1);
+      figure.pen(ToQColor(clRed), 1);
       p.drawLine(scale.map(scale.x0, 0), scale.map(scale.x1, 0));
     }
     p.restore();
@@ -289,7 +288,7 @@ void DrawDetG(Figure& figure, const Workspace& ws) {
        {std::pair{clRed, "measured"}, std::pair{clLime, "substrate bulk"}, std::pair{clBlue, "layer bulk"}}) {
     bool shown = false;
     for (const VelocityLine& mark : r.detGMarks) shown = shown || mark.color == color;
-    if (shown) figure.legendRow(frame, row++, ColorOf(color), true, QString::fromLatin1(text));
+    if (shown) figure.legendRow(frame, row++, ToQColor(color), true, QString::fromLatin1(text));
   }
   figure.axes(frame, TickTexts(ws.form, kDetGVelocityTicks), TickTexts(ws.form, kDetGValueTicks),
               QStringLiteral("v (m/s)"), DetGAxisTitle(r.detGAxisItem));
@@ -329,7 +328,7 @@ void DrawMap(Figure& figure, const Workspace& ws) {
       const std::optional<Rgb> color =
           f.deltaChiSquare ? ChiSquareBandColor(static_cast<double>(c.value)) : BandColor(c.value);
       if (!color) continue;
-      p.setBrush(ColorOf(*color));
+      p.setBrush(ToQColor(*color));
       // A hair wider, so that neighbouring cells leave no seam when drawn;
       // cut at the frame, as the window's masks cut them.
       const QRectF cell =
@@ -345,7 +344,7 @@ void DrawMap(Figure& figure, const Workspace& ws) {
       const QPointF a = scale.map(static_cast<double>(segment.x0), static_cast<double>(segment.y0)) + centre;
       const QPointF b = scale.map(static_cast<double>(segment.x1), static_cast<double>(segment.y1)) + centre;
       if (!frame.contains(a) || !frame.contains(b)) continue;
-      figure.pen(ColorOf(segment.color), 1.5);
+      figure.pen(ToQColor(segment.color), 1.5);
       p.drawLine(a, b);
     }
   }
@@ -371,7 +370,7 @@ void DrawMap(Figure& figure, const Workspace& ws) {
   for (std::size_t k = 0; k < bands.size(); ++k) {
     const double y = frame.top() + 16 + 22 * static_cast<double>(k);
     p.setPen(QPen(Qt::black, 0.5));
-    p.setBrush(ColorOf(bands[k].first));
+    p.setBrush(ToQColor(bands[k].first));
     p.drawRect(QRectF(x, y, 18, 16));
     figure.pen(Qt::black);
     p.drawText(QPointF(x + 24, y + 12), bands[k].second);
@@ -415,7 +414,7 @@ QImage PlotImage(const TForm1& window, ExportedPlot plot, int scale) {
   const QRect region = PlotRegion(plot);
   QPixmap pixmap(region.size() * scale);
   pixmap.setDevicePixelRatio(scale);
-  pixmap.fill(ColorOf(clSilver));
+  pixmap.fill(ToQColor(clSilver));
   window.clientArea()->render(&pixmap, QPoint(), QRegion(region));
   return pixmap.toImage();
 }
