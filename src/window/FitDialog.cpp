@@ -35,10 +35,12 @@ namespace {
 // start that takes more holds the bar just short of its end.
 constexpr int kIterationsPerStart = 30;
 
+QString Name(FitParameter p) { return QString::fromLatin1(ParameterName(p)); }
+
 // "c11_layer" reads "c11 layer (GPa)", "thickness_nm" "thickness (nm)": the
 // name without its unit, then the unit the fit keeps for it.
 QString Label(FitParameter p) {
-  QString name = QString::fromLatin1(ParameterName(p));
+  QString name = Name(p);
   const QString unit = QString::fromLatin1(ParameterUnit(p));
   if (name.endsWith(QLatin1Char('_') + unit)) name.chop(unit.size() + 1);
   return name.replace(QLatin1Char('_'), QLatin1Char(' ')) + QStringLiteral(" (") + unit + QLatin1Char(')');
@@ -47,8 +49,6 @@ QString Label(FitParameter p) {
 QString Number(double value, int digits) {
   return std::isfinite(value) ? QString::number(value, 'g', digits) : QStringLiteral("-");
 }
-
-QString Name(FitParameter p) { return QString::fromLatin1(std::string(ParameterName(p)).c_str()); }
 
 // FitPeaks on a thread of its own while the calling thread reports to
 // `monitor` (whose dialog takes Cancel) and passes a cancel on to the fit.
